@@ -1,0 +1,15 @@
+#include "infra/uErro.h"
+
+EErro::EErro(const QString& pMensagem) : FMensagem(pMensagem), FUtf8(pMensagem.toUtf8()) {}
+
+EEntradaSaida::EEntradaSaida(const QString& pMensagem, int pCodigoSistema)
+    : EErro(pMensagem), FCodigoSistema(pCodigoSistema)
+{
+}
+
+QString MensagemDe(const std::exception& e)
+{
+    if (auto erro = dynamic_cast<const EErro*>(&e))
+        return erro->Mensagem();
+    return QString::fromUtf8(e.what());
+}
