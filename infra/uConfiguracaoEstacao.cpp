@@ -1,0 +1,43 @@
+#include "infra/uConfiguracaoEstacao.h"
+
+#include "infra/uAplicacao.h"
+#include "infra/uArquivoIni.h"
+
+namespace ConfiguracaoEstacao {
+
+namespace {
+QString Ler(const char* pSecao, const char* pChave, const QString& pPadrao)
+{
+    return TArquivoIni(Arquivo()).LerTexto(QLatin1String(pSecao), QLatin1String(pChave), pPadrao);
+}
+}  // namespace
+
+QString Arquivo() { return Aplicacao::Pasta() + QStringLiteral("D8EDO.ini"); }
+
+QString NivelLog() { return Ler("Log", "Level", QStringLiteral("INFO")); }
+
+QString ChaveEmbaralhamento()
+{
+    return Ler("Seguranca", "ChaveEmbaralhamento", QStringLiteral("D8#Cnf@Saida7Cn"));
+}
+
+QString SenhaPadrao() { return Ler("Seguranca", "SenhaPadrao", QStringLiteral("846")); }
+
+QString DriverOdbc()
+{
+#ifdef Q_OS_WIN
+    const QString padrao = QStringLiteral("ODBC Driver 17 for SQL Server");
+#else
+    const QString padrao = QStringLiteral("FreeTDS");
+#endif
+    return Ler("Banco", "DriverODBC", padrao);
+}
+
+int TempoLimiteLogin()
+{
+    int segundos = TArquivoIni(Arquivo()).LerInteiro(QStringLiteral("Banco"),
+                                                      QStringLiteral("TempoLimiteLogin"), 15);
+    return segundos > 0 ? segundos : 15;
+}
+
+}  // namespace ConfiguracaoEstacao
