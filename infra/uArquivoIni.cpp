@@ -36,9 +36,21 @@ TArquivoIni::TArquivoIni(const QString& pCaminho) : FCaminho(pCaminho)
     QFile arquivo(FCaminho);
     if (!arquivo.open(QIODevice::ReadOnly))
         return;  // a missing or unreadable file reads as empty: every key has its default
-    QString texto = Decodificar(arquivo.readAll());
-    texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    FLinhas = texto.split(QLatin1Char('\n'));
+    CarregarTexto(Decodificar(arquivo.readAll()));
+}
+
+TArquivoIni TArquivoIni::DoTexto(const QString& pTexto)
+{
+    TArquivoIni ini{QString()};
+    ini.CarregarTexto(pTexto);
+    return ini;
+}
+
+void TArquivoIni::CarregarTexto(QString pTexto)
+{
+    pTexto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    pTexto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    FLinhas = pTexto.split(QLatin1Char('\n'));
     if (!FLinhas.isEmpty() && FLinhas.last().isEmpty())
         FLinhas.removeLast();
 }
@@ -117,6 +129,8 @@ void TArquivoIni::EscreverInteiro(const QString& pSecao, const QString& pChave, 
 
 void TArquivoIni::Gravar() const
 {
+    if (FCaminho.isEmpty())
+        throw EErro(QStringLiteral("Arquivo INI sem caminho não pode ser gravado."));
     QFile arquivo(FCaminho);
     errno = 0;
     if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))

@@ -8,6 +8,8 @@
 class TArquivoIni {
 public:
     explicit TArquivoIni(const QString& pCaminho);
+    // An INI text already read (e.g. a connection file in UTF-16); not writable.
+    static TArquivoIni DoTexto(const QString& pTexto);
 
     QString LerTexto(const QString& pSecao, const QString& pChave, const QString& pPadrao) const;
     int LerInteiro(const QString& pSecao, const QString& pChave, int pPadrao) const;
@@ -20,6 +22,8 @@ private:
     int LinhaSecao(const QString& pSecao) const;
     int LinhaChave(int pLinhaSecao, const QString& pChave) const;
     void Gravar() const;
+
+    void CarregarTexto(QString pTexto);
 
     QString FCaminho;
     QStringList FLinhas;

@@ -1,0 +1,56 @@
+#pragma once
+#include <QString>
+
+// The few SQL fragments in which SQL Server and SQLite differ. Every statement
+// is written once, in the subset both share, and takes these fragments from
+// the dialect of the backend it runs on; so the statement the SQLite tests ran
+// is the statement that runs on SQL Server, with its fragments swapped.
+class TDialeto {
+public:
+    virtual ~TDialeto() = default;
+    virtual QString Nome() const = 0;
+
+    // The server's current local time as text with milliseconds,
+    // 'yyyy-mm-dd hh:mm:ss.zzz'.
+    virtual QString DataHoraAtual() const = 0;
+    // The server's current local time as a value (for the clock alignment).
+    virtual QString DataHoraServidor() const = 0;
+    // Today, the first day of this month, of the next month, and of this year,
+    // each at 00:00.
+    virtual QString Hoje() const = 0;
+    virtual QString InicioDoMes() const = 0;
+    virtual QString InicioDoProximoMes() const = 0;
+    virtual QString InicioDoAno() const = 0;
+    // pExpr's day at 00:00, and pExpr moved by whole days.
+    virtual QString DiaDe(const QString& pExpr) const = 0;
+    virtual QString SomarDias(const QString& pExpr, int pDias) const = 0;
+    // A date-time given as text ('yyyy-mm-dd hh:mm[:ss[.zzz]]') as a stored value,
+    // read the same way whatever the session's language.
+    virtual QString TextoParaDataHora(const QString& pExpr) const = 0;
+    // Whole seconds from pInicio to pFim.
+    virtual QString SegundosEntre(const QString& pInicio, const QString& pFim) const = 0;
+    // Hour, day of month, month and year of a date-time, as integers.
+    virtual QString Hora(const QString& pExpr) const = 0;
+    virtual QString Dia(const QString& pExpr) const = 0;
+    virtual QString Mes(const QString& pExpr) const = 0;
+    virtual QString Ano(const QString& pExpr) const = 0;
+    // A text without its leading zeros.
+    virtual QString SemZerosAEsquerda(const QString& pExpr) const = 0;
+    // Text concatenation and conversion of a number to text.
+    virtual QString Concatenar(const QString& pA, const QString& pB) const = 0;
+    virtual QString ParaTexto(const QString& pExpr) const = 0;
+    // Table hints: read without waiting for other stations' locks; and hold
+    // the rows read until the transaction ends (for "MAX + 1" keys).
+    virtual QString SemBloqueio() const = 0;
+    virtual QString BloqueioAtualizacao() const = 0;
+    // "MAX + 1" of a column under the lock that keeps two stations from
+    // taking the same value; pFiltro is an optional WHERE condition.
+    QString ProximoCodigo(const QString& pColuna, const QString& pTabela,
+                          const QString& pFiltro = QString()) const;
+
+    // Sent on the session before a transaction is opened (empty: nothing).
+    virtual QString PreambuloTransacao() const = 0;
+    // The command that opens a write transaction; empty when the client
+    // library's own transaction call is used.
+    virtual QString InicioTransacao() const = 0;
+};

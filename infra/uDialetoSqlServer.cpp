@@ -1,0 +1,95 @@
+#include "infra/uDialetoSqlServer.h"
+
+QString TDialetoSqlServer::DataHoraAtual() const
+{
+    return QStringLiteral("CONVERT(varchar(255), GETDATE(), 121)");
+}
+
+QString TDialetoSqlServer::DataHoraServidor() const { return QStringLiteral("GETDATE()"); }
+
+QString TDialetoSqlServer::Hoje() const
+{
+    return QStringLiteral("DATEADD(d, 0, DATEDIFF(d, 0, GETDATE()))");
+}
+
+QString TDialetoSqlServer::InicioDoMes() const
+{
+    return QStringLiteral("DATEADD(day, -(day(GETDATE())-1), DATEDIFF(day, 0, GETDATE()))");
+}
+
+QString TDialetoSqlServer::InicioDoProximoMes() const
+{
+    return QStringLiteral("DATEADD(month, 1, %1)").arg(InicioDoMes());
+}
+
+QString TDialetoSqlServer::InicioDoAno() const
+{
+    return QStringLiteral("CAST(CAST(DATEPART(Year, GETDATE()) as varchar) as datetime)");
+}
+
+QString TDialetoSqlServer::DiaDe(const QString& pExpr) const
+{
+    return QStringLiteral("DATEADD(d, 0, DATEDIFF(d, 0, %1))").arg(pExpr);
+}
+
+QString TDialetoSqlServer::SomarDias(const QString& pExpr, int pDias) const
+{
+    return QStringLiteral("DATEADD(day, %1, %2)").arg(pDias).arg(pExpr);
+}
+
+QString TDialetoSqlServer::TextoParaDataHora(const QString& pExpr) const
+{
+    // Style 121 is the ODBC canonical form: the same for every login language.
+    return QStringLiteral("CONVERT(datetime, %1, 121)").arg(pExpr);
+}
+
+QString TDialetoSqlServer::SegundosEntre(const QString& pInicio, const QString& pFim) const
+{
+    return QStringLiteral("DATEDIFF(SECOND, %1, %2)").arg(pInicio, pFim);
+}
+
+QString TDialetoSqlServer::Hora(const QString& pExpr) const
+{
+    return QStringLiteral("DATEPART(HOUR, %1)").arg(pExpr);
+}
+
+QString TDialetoSqlServer::Dia(const QString& pExpr) const
+{
+    return QStringLiteral("DATEPART(DAY, %1)").arg(pExpr);
+}
+
+QString TDialetoSqlServer::Mes(const QString& pExpr) const
+{
+    return QStringLiteral("DATEPART(MONTH, %1)").arg(pExpr);
+}
+
+QString TDialetoSqlServer::Ano(const QString& pExpr) const
+{
+    return QStringLiteral("DATEPART(YEAR, %1)").arg(pExpr);
+}
+
+QString TDialetoSqlServer::SemZerosAEsquerda(const QString& pExpr) const
+{
+    return QStringLiteral("STUFF(%1, 1, PATINDEX('%[^0]%', %1)-1, '')").arg(pExpr);
+}
+
+QString TDialetoSqlServer::Concatenar(const QString& pA, const QString& pB) const
+{
+    return QStringLiteral("(%1 + %2)").arg(pA, pB);
+}
+
+QString TDialetoSqlServer::ParaTexto(const QString& pExpr) const
+{
+    return QStringLiteral("CAST(%1 AS varchar(255))").arg(pExpr);
+}
+
+QString TDialetoSqlServer::SemBloqueio() const { return QStringLiteral(" WITH (READUNCOMMITTED)"); }
+
+QString TDialetoSqlServer::BloqueioAtualizacao() const
+{
+    return QStringLiteral(" WITH (UPDLOCK, HOLDLOCK)");
+}
+
+QString TDialetoSqlServer::PreambuloTransacao() const { return QStringLiteral("SET NOCOUNT ON;"); }
+
+QString TDialetoSqlServer::InicioTransacao() const { return QString(); }

@@ -1,0 +1,87 @@
+#include "infra/uDialetoSqlite.h"
+
+namespace {
+const char* const kFormato = "'%Y-%m-%d %H:%M:%f'";
+const char* const kFormatoDia = "'%Y-%m-%d 00:00:00.000'";
+
+QString Agora(const char* pFormato, const char* pModificadores = "")
+{
+    return QStringLiteral("strftime(%1, 'now', 'localtime'%2)")
+        .arg(QLatin1String(pFormato), QLatin1String(pModificadores));
+}
+
+QString Parte(const char* pCampo, const QString& pExpr)
+{
+    return QStringLiteral("CAST(strftime('%1', %2) AS INTEGER)").arg(QLatin1String(pCampo), pExpr);
+}
+}  // namespace
+
+QString TDialetoSqlite::DataHoraAtual() const { return Agora(kFormato); }
+
+QString TDialetoSqlite::DataHoraServidor() const { return Agora(kFormato); }
+
+QString TDialetoSqlite::Hoje() const { return Agora(kFormatoDia); }
+
+QString TDialetoSqlite::InicioDoMes() const
+{
+    return Agora(kFormatoDia, ", 'start of month'");
+}
+
+QString TDialetoSqlite::InicioDoProximoMes() const
+{
+    return Agora(kFormatoDia, ", 'start of month', '+1 month'");
+}
+
+QString TDialetoSqlite::InicioDoAno() const { return Agora(kFormatoDia, ", 'start of year'"); }
+
+QString TDialetoSqlite::DiaDe(const QString& pExpr) const
+{
+    return QStringLiteral("strftime(%1, %2)").arg(QLatin1String(kFormatoDia), pExpr);
+}
+
+QString TDialetoSqlite::SomarDias(const QString& pExpr, int pDias) const
+{
+    return QStringLiteral("strftime(%1, %2, '%3 days')")
+        .arg(QLatin1String(kFormato), pExpr)
+        .arg(pDias >= 0 ? QStringLiteral("+%1").arg(pDias) : QString::number(pDias));
+}
+
+QString TDialetoSqlite::TextoParaDataHora(const QString& pExpr) const { return pExpr; }
+
+QString TDialetoSqlite::SegundosEntre(const QString& pInicio, const QString& pFim) const
+{
+    return QStringLiteral("CAST(round((julianday(%2) - julianday(%1)) * 86400) AS INTEGER)")
+        .arg(pInicio, pFim);
+}
+
+QString TDialetoSqlite::Hora(const QString& pExpr) const { return Parte("%H", pExpr); }
+QString TDialetoSqlite::Dia(const QString& pExpr) const { return Parte("%d", pExpr); }
+QString TDialetoSqlite::Mes(const QString& pExpr) const { return Parte("%m", pExpr); }
+QString TDialetoSqlite::Ano(const QString& pExpr) const { return Parte("%Y", pExpr); }
+
+QString TDialetoSqlite::SemZerosAEsquerda(const QString& pExpr) const
+{
+    return QStringLiteral("ltrim(%1, '0')").arg(pExpr);
+}
+
+QString TDialetoSqlite::Concatenar(const QString& pA, const QString& pB) const
+{
+    return QStringLiteral("(%1 || %2)").arg(pA, pB);
+}
+
+QString TDialetoSqlite::ParaTexto(const QString& pExpr) const
+{
+    return QStringLiteral("CAST(%1 AS TEXT)").arg(pExpr);
+}
+
+QString TDialetoSqlite::SemBloqueio() const { return QString(); }
+
+// One writer at a time: write transactions begin IMMEDIATE, which already
+// serialises a MAX + 1 between stations.
+QString TDialetoSqlite::BloqueioAtualizacao() const { return QString(); }
+
+QString TDialetoSqlite::PreambuloTransacao() const { return QString(); }
+
+// A plain BEGIN that reads and then writes fails at once in WAL mode when
+// another connection committed in between; IMMEDIATE takes the write lock first.
+QString TDialetoSqlite::InicioTransacao() const { return QStringLiteral("BEGIN IMMEDIATE"); }

@@ -1,0 +1,337 @@
+#include "infra/uDmPrincipal.h"
+
+#include "infra/uAplicacao.h"
+#include "infra/uConfiguracaoEstacao.h"
+#include "infra/uDialetoSqlServer.h"
+#include "infra/uDialetoSqlite.h"
+#include "infra/uErro.h"
+#include "infra/uLoggerSingleton.h"
+#include "infra/uPlataforma.h"
+#include "infra/uPrompts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+#include <atomic>
+
+TdmPrincipal* dmPrincipal = nullptr;
+
+namespace {
+
+std::atomic<quint64> gGeracoes{0};
+
+QString MensagemBanco(const QSqlError& pErro)
+{
+    QString texto = pErro.databaseText().trimmed();
+    return texto.isEmpty() ? pErro.text().trimmed() : texto;
+}
+
+QString EntreChaves(QString pValor)
+{
+    pValor.replace(QLatin1String("}"), QLatin1String("}}"));
+    return QLatin1Char('{') + pValor + QLatin1Char('}');
+}
+
+QString CaminhoBancoEmbutido(const QString& pPasta, const QString& pFonte)
+{
+    if (pFonte.trimmed().isEmpty())
+        throw EErro(QStringLiteral("Arquivo de conexão sem \"Data Source\"."));
+    QFileInfo info(pFonte.trimmed());
+    return info.isAbsolute() ? info.absoluteFilePath() : QDir(pPasta).absoluteFilePath(pFonte.trimmed());
+}
+
+// Opens an existing database file only: the station never creates a schema,
+// and a failed start writes nothing.
+void AbrirSqlite(QSqlDatabase& pBanco, const QString& pArquivo)
+{
+    if (!QFileInfo::exists(pArquivo))
+        throw EErro(QStringLiteral("Banco de dados não encontrado: %1").arg(pArquivo));
+    pBanco.setDatabaseName(QUrl::fromLocalFile(pArquivo).toString(QUrl::FullyEncoded)
+                           + QStringLiteral("?mode=rw"));
+    // Qt's default busy timeout is 5 s; several station processes may share the file.
+    pBanco.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=10000"));
+    if (!pBanco.open())
+        throw EErro(MensagemBanco(pBanco.lastError()));
+}
+
+void AbrirOdbc(QSqlDatabase& pBanco, const QString& pStringConexao)
+{
+    pBanco.setDatabaseName(pStringConexao);
+    // Without a login timeout the ODBC driver may wait forever on a server that
+    // accepts the connection and never answers.
+    pBanco.setConnectOptions(
+        QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(ConfiguracaoEstacao::TempoLimiteLogin()));
+    if (!pBanco.open())
+        throw EErro(MensagemBanco(pBanco.lastError()));
+}
+
+}  // namespace
+
+QString StringConexaoOdbc(const QString& pDriver, const QString& pServidor, const QString& pBanco,
+                          const QString& pUsuario, const QString& pSenha, bool pSegurancaIntegrada)
+{
+    QString servidor = pServidor.trimmed();
+    QString porta;
+    // FreeTDS takes the port apart; the Microsoft drivers read "host,port".
+    if (pDriver.contains(QLatin1String("FreeTDS"), Qt::CaseInsensitive) && servidor.contains(QLatin1Char(','))) {
+        porta = servidor.section(QLatin1Char(','), 1).trimmed();
+        servidor = servidor.section(QLatin1Char(','), 0, 0).trimmed();
+    }
+    QString s = QStringLiteral("DRIVER=%1;SERVER=%2;").arg(EntreChaves(pDriver), EntreChaves(servidor));
+    if (!porta.isEmpty())
+        s += QStringLiteral("PORT=%1;").arg(EntreChaves(porta));
+    s += QStringLiteral("DATABASE=%1;").arg(EntreChaves(pBanco));
+    if (pSegurancaIntegrada)
+        s += QStringLiteral("Trusted_Connection=yes;");
+    else
+        s += QStringLiteral("UID=%1;PWD=%2;").arg(EntreChaves(pUsuario), EntreChaves(pSenha));
+    return s;
+}
+
+TdmPrincipal::TdmPrincipal()
+    : TDataModule(QStringLiteral("dmPrincipal")),
+      qryData(QStringLiteral("qryData"),
+              [](const TDialeto& d) { return QStringLiteral("select %1 as Data").arg(d.DataHoraServidor()); }),
+      FdQryData(QStringLiteral("FdQryData"),
+                [](const TDialeto& d) { return QStringLiteral("select %1 as Data").arg(d.DataHoraServidor()); },
+                TConexao::Secundaria),
+      QryVersionAutorizhed(QStringLiteral("QryVersionAutorizhed"),
+                           QStringLiteral("Select Versao From TbModulo Where CdModulo = :pCdModulo")),
+      QryAutorizhedNewVersion(QStringLiteral("QryAutorizhedNewVersion"),
+                              QStringLiteral("Select Versao From TbModulo Where CdModulo = :pCdModulo")),
+      qryAtualizarVersao(QStringLiteral("qryAtualizarVersao"),
+                         QStringLiteral("Update TbModulo Set Versao = SUBSTRING(:pVersao, 1, 50) "
+                                        "Where CdModulo = :pCdModulo"))
+{
+    const quint64 n = ++gGeracoes;
+    FNomePrincipal = QStringLiteral("cntPrincipal#%1").arg(n);
+    FNomeSecundaria = QStringLiteral("FDConnection1#%1").arg(n);
+}
+
+TdmPrincipal::~TdmPrincipal()
+{
+    if (dmPrincipal == this)
+        dmPrincipal = nullptr;
+    Fechar();
+}
+
+void TdmPrincipal::DataModuleCreate()
+{
+    vlPath = Aplicacao::Pasta();
+    try {
+        Conectar();
+    } catch (const std::exception& e) {
+        // The cause goes to the log only; what the operator needs is one clear
+        // sentence, and no connection detail is ever shown.
+        try {
+            LogError(QStringLiteral("[TdmPrincipal] ") + MensagemDe(e));
+        } catch (const std::exception&) {
+        }
+        Prompts().MostrarErro(QStringLiteral("Erro de conexão com Banco de Dados."), QStringLiteral("Erro"));
+        Aplicacao::SolicitarTermino();
+    }
+    SincronizarDataHora();
+}
+
+void TdmPrincipal::Conectar()
+{
+    Fechar();
+    FParametros = InterpretarStringInicializacao(LerStringInicializacaoUdl(vlPath + QStringLiteral("cntPrincipal.udl")));
+    if (FParametros.EhSqlite())
+        FDialeto = std::make_unique<TDialetoSqlite>();
+    else if (FParametros.EhSqlServer())
+        FDialeto = std::make_unique<TDialetoSqlServer>();
+    else
+        throw EErro(QStringLiteral("Provedor de banco de dados não suportado: %1").arg(FParametros.Provedor));
+    AbrirPrincipal();
+    cntPrincipalAfterConnect();
+}
+
+void TdmPrincipal::AbrirPrincipal()
+{
+    QSqlDatabase banco;
+    if (FParametros.EhSqlite()) {
+        banco = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FNomePrincipal);
+        AbrirSqlite(banco, CaminhoBancoEmbutido(vlPath, FParametros.FonteDados));
+    } else {
+        banco = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), FNomePrincipal);
+        AbrirOdbc(banco, StringConexaoOdbc(ConfiguracaoEstacao::DriverOdbc(), FParametros.FonteDados,
+                                           FParametros.Catalogo, FParametros.Usuario, FParametros.Senha,
+                                           FParametros.SegurancaIntegrada));
+    }
+    FGeracao = ++gGeracoes;
+    if (FParametros.EhSqlite())
+        ExecutarComando(QStringLiteral("select count(*) from sqlite_master"));  // a file that is no database fails here
+}
+
+void TdmPrincipal::ConectarOdbc(const QString& pStringConexao)
+{
+    Fechar();
+    vlPath = Aplicacao::Pasta();
+    FParametros = TParametrosConexao{};
+    FParametros.Provedor = QStringLiteral("MSOLEDBSQL");
+    FDialeto = std::make_unique<TDialetoSqlServer>();
+    QSqlDatabase banco = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), FNomePrincipal);
+    AbrirOdbc(banco, pStringConexao);
+    FGeracao = ++gGeracoes;
+}
+
+void TdmPrincipal::cntPrincipalAfterConnect()
+{
+    if (!ConectarFDConnection())
+        throw EErro(QStringLiteral("Não foi possível conectar o Banco de Dados"));
+}
+
+bool TdmPrincipal::ConectarFDConnection()
+{
+    try {
+        QSqlDatabase banco;
+        if (FParametros.EhSqlite()) {
+            banco = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FNomeSecundaria);
+            AbrirSqlite(banco, CaminhoBancoEmbutido(vlPath, FParametros.FonteDados));
+        } else {
+            QString servidor = FParametros.FonteDados;
+            if (servidor == QLatin1String("(local)"))
+                servidor = QStringLiteral("Localhost");
+            // The secondary session logs in with the file's user and password only.
+            banco = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), FNomeSecundaria);
+            AbrirOdbc(banco, StringConexaoOdbc(ConfiguracaoEstacao::DriverOdbc(), servidor, FParametros.Catalogo,
+                                               FParametros.Usuario, FParametros.Senha, false));
+        }
+        return banco.isOpen();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void TdmPrincipal::Fechar()
+{
+    for (const QString& nome : {FNomePrincipal, FNomeSecundaria}) {
+        if (!QSqlDatabase::contains(nome))
+            continue;
+        QSqlDatabase::database(nome, false).close();
+        QSqlDatabase::removeDatabase(nome);
+    }
+    FEmTransacao = false;
+}
+
+QSqlDatabase TdmPrincipal::Banco(TConexao pConexao) const
+{
+    const QString& nome = pConexao == TConexao::Principal ? FNomePrincipal : FNomeSecundaria;
+    QSqlDatabase banco = QSqlDatabase::database(nome, false);
+    if (!banco.isOpen())
+        throw EErro(QStringLiteral("Banco de Dados não conectado."));
+    return banco;
+}
+
+bool TdmPrincipal::Conectado() const { return QSqlDatabase::database(FNomePrincipal, false).isOpen(); }
+
+const TDialeto& TdmPrincipal::Dialeto() const
+{
+    static const TDialetoSqlServer padrao;  // the production backend, until a connection says otherwise
+    if (FDialeto)
+        return *FDialeto;
+    return padrao;
+}
+
+QString TdmPrincipal::NomeServidor() const
+{
+    return FParametros.EhSqlite() ? QStringLiteral("SQLite") : FParametros.FonteDados;
+}
+
+QString TdmPrincipal::NomeBanco() const
+{
+    return FParametros.EhSqlite() ? QFileInfo(FParametros.FonteDados).fileName() : FParametros.Catalogo;
+}
+
+std::function<bool(const QDateTime&)>& TdmPrincipal::AjustadorRelogio()
+{
+    static std::function<bool(const QDateTime&)> ajustador = &Plataforma::DefinirRelogioLocal;
+    return ajustador;
+}
+
+void TdmPrincipal::SincronizarDataHora()
+{
+    if (FParametros.EhSqlite())
+        return;
+    qryData.Fechar();
+    qryData.Abrir();
+    const QDateTime agora = qryData.Campo(QStringLiteral("Data")).AsDateTime();
+    qryData.Fechar();
+    AjustadorRelogio()(agora);  // refused by the system: the station goes on with its own clock
+}
+
+QString TdmPrincipal::TextoParaLog(const QString& pSql)
+{
+    int fim = pSql.size();
+    while (fim > 0 && pSql[fim - 1].isSpace())
+        --fim;
+    return pSql.left(fim);
+}
+
+void TdmPrincipal::cntPrincipalWillExecute(const QString& pTexto) { LogDebug(pTexto); }
+
+void TdmPrincipal::ExecutarComando(const QString& pTexto)
+{
+    QSqlDatabase banco = Banco(TConexao::Principal);
+    cntPrincipalWillExecute(TextoParaLog(pTexto));
+    QSqlQuery comando(banco);
+    if (!comando.exec(pTexto))
+        throw EErro(MensagemBanco(comando.lastError()));
+}
+
+void TdmPrincipal::IniciarTransacao()
+{
+    const TDialeto& d = Dialeto();
+    if (!d.PreambuloTransacao().isEmpty())
+        ExecutarComando(d.PreambuloTransacao());
+    if (!d.InicioTransacao().isEmpty()) {
+        ExecutarComando(d.InicioTransacao());
+    } else {
+        QSqlDatabase banco = Banco(TConexao::Principal);
+        if (!banco.transaction())
+            throw EErro(MensagemBanco(banco.lastError()));
+    }
+    FEmTransacao = true;
+}
+
+void TdmPrincipal::ConfirmarTransacao()
+{
+    if (Dialeto().InicioTransacao().isEmpty()) {
+        QSqlDatabase banco = Banco(TConexao::Principal);
+        if (!banco.commit())
+            throw EErro(MensagemBanco(banco.lastError()));
+    } else {
+        QSqlQuery comando(Banco(TConexao::Principal));
+        if (!comando.exec(QStringLiteral("COMMIT")))
+            throw EErro(MensagemBanco(comando.lastError()));
+    }
+    FEmTransacao = false;
+}
+
+void TdmPrincipal::DesfazerTransacao()
+{
+    FEmTransacao = false;
+    if (!Conectado())
+        return;
+    if (Dialeto().InicioTransacao().isEmpty())
+        Banco(TConexao::Principal).rollback();
+    else
+        QSqlQuery(Banco(TConexao::Principal)).exec(QStringLiteral("ROLLBACK"));
+}
+
+std::optional<QString> TdmPrincipal::AutorizarNovaVersao(int pCdModulo, const QString& pVersao)
+{
+    qryAtualizarVersao.Param(QStringLiteral("pCdModulo"), pCdModulo).Param(QStringLiteral("pVersao"), pVersao);
+    qryAtualizarVersao.Executar();
+    QryAutorizhedNewVersion.Fechar();
+    QryAutorizhedNewVersion.Param(QStringLiteral("pCdModulo"), pCdModulo);
+    QryAutorizhedNewVersion.Abrir();
+    std::optional<QString> versao;
+    if (!QryAutorizhedNewVersion.Eof())
+        versao = QryAutorizhedNewVersion.Campo(QStringLiteral("Versao")).AsString();
+    QryAutorizhedNewVersion.Fechar();
+    return versao;
+}

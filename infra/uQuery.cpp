@@ -1,0 +1,217 @@
+#include "infra/uQuery.h"
+
+#include "infra/uDmPrincipal.h"
+#include "infra/uErro.h"
+
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+struct TQuery::TPreparado {
+    quint64 Geracao = 0;
+    QString TextoLog;
+    QStringList Nomes;
+    QSqlQuery Consulta;
+};
+
+namespace {
+
+TTipoCampo TipoDe(QMetaType pTipo)
+{
+    switch (pTipo.id()) {
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UInt: return TTipoCampo::Inteiro;
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: return TTipoCampo::Inteiro64;
+    case QMetaType::Double:
+    case QMetaType::Float: return TTipoCampo::Real;
+    case QMetaType::Bool: return TTipoCampo::Booleano;
+    case QMetaType::QDate: return TTipoCampo::Data;
+    case QMetaType::QTime: return TTipoCampo::Hora;
+    case QMetaType::QDateTime: return TTipoCampo::DataHora;
+    default: return TTipoCampo::Texto;
+    }
+}
+
+QString MensagemBanco(const QSqlError& pErro)
+{
+    QString texto = pErro.databaseText().trimmed();
+    return texto.isEmpty() ? pErro.text().trimmed() : texto;
+}
+
+TdmPrincipal& Principal()
+{
+    if (!dmPrincipal)
+        throw EErro(QStringLiteral("Conexão com o Banco de Dados não disponível."));
+    return *dmPrincipal;
+}
+
+}  // namespace
+
+QString ConverterParametros(const QString& pSql, QStringList& pNomes)
+{
+    QString r;
+    r.reserve(pSql.size());
+    const int n = pSql.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = pSql[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('[')) {
+            const QChar fim = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+            int j = pSql.indexOf(fim, i + 1);
+            j = j < 0 ? n - 1 : j;
+            r += pSql.mid(i, j - i + 1);
+            i = j;
+        } else if (c == QLatin1Char('-') && i + 1 < n && pSql[i + 1] == QLatin1Char('-')) {
+            int j = pSql.indexOf(QLatin1Char('\n'), i);
+            j = j < 0 ? n - 1 : j;
+            r += pSql.mid(i, j - i + 1);
+            i = j;
+        } else if (c == QLatin1Char(':') && i + 1 < n
+                   && (pSql[i + 1].isLetter() || pSql[i + 1] == QLatin1Char('_'))
+                   && (i == 0 || pSql[i - 1] != QLatin1Char(':'))) {
+            int j = i + 1;
+            while (j < n && (pSql[j].isLetterOrNumber() || pSql[j] == QLatin1Char('_')))
+                ++j;
+            pNomes << pSql.mid(i + 1, j - i - 1);
+            r += QLatin1Char('?');
+            i = j - 1;
+        } else {
+            r += c;
+        }
+    }
+    return r;
+}
+
+TQuery::TQuery(QString pNome, QString pSql, TConexao pConexao)
+    : TQuery(std::move(pNome), [sql = std::move(pSql)](const TDialeto&) { return sql; }, pConexao)
+{
+}
+
+TQuery::TQuery(QString pNome, TGeradorSql pSql, TConexao pConexao)
+    : FNome(std::move(pNome)), FGerador(std::move(pSql)), FConexao(pConexao)
+{
+}
+
+TQuery::~TQuery() = default;
+
+QString TQuery::Sql() const { return FGerador(Principal().Dialeto()); }
+
+TQuery& TQuery::Param(const QString& pNome, const QVariant& pValor)
+{
+    for (auto& p : FParametros)
+        if (p.first.compare(pNome, Qt::CaseInsensitive) == 0) {
+            p.second = pValor;
+            return *this;
+        }
+    FParametros.emplace_back(pNome, pValor);
+    return *this;
+}
+
+TQuery& TQuery::ParamNulo(const QString& pNome, QMetaType::Type pTipo)
+{
+    return Param(pNome, QVariant(QMetaType(pTipo)));
+}
+
+TQuery::TPreparado& TQuery::Preparar()
+{
+    TdmPrincipal& principal = Principal();
+    if (FPreparado && FPreparado->Geracao == principal.Geracao())
+        return *FPreparado;
+    FPreparado.reset();
+    auto preparado = std::make_unique<TPreparado>();
+    const QString sql = FGerador(principal.Dialeto());
+    preparado->Geracao = principal.Geracao();
+    preparado->TextoLog = TdmPrincipal::TextoParaLog(sql);
+    preparado->Consulta = QSqlQuery(principal.Banco(FConexao));
+    preparado->Consulta.setForwardOnly(true);
+    const QString posicional = ConverterParametros(sql, preparado->Nomes);
+    if (!preparado->Consulta.prepare(posicional))
+        throw EErro(MensagemBanco(preparado->Consulta.lastError()));
+    FPreparado = std::move(preparado);
+    return *FPreparado;
+}
+
+void TQuery::Rodar()
+{
+    Fechar();
+    TPreparado& p = Preparar();
+    if (FConexao == TConexao::Principal)
+        Principal().cntPrincipalWillExecute(p.TextoLog);
+    for (int i = 0; i < p.Nomes.size(); ++i) {
+        QVariant valor;
+        for (const auto& par : FParametros)
+            if (par.first.compare(p.Nomes[i], Qt::CaseInsensitive) == 0)
+                valor = par.second;
+        p.Consulta.bindValue(i, valor);
+    }
+    if (!p.Consulta.exec())
+        throw EErro(MensagemBanco(p.Consulta.lastError()));
+}
+
+void TQuery::Abrir()
+{
+    Rodar();
+    FAtivo = true;
+    FNaLinha = FPreparado->Consulta.next();
+    FLidas = FNaLinha ? 1 : 0;
+}
+
+int TQuery::Executar()
+{
+    Rodar();
+    int afetadas = FPreparado->Consulta.numRowsAffected();
+    FPreparado->Consulta.finish();
+    return afetadas;
+}
+
+void TQuery::Fechar()
+{
+    if (FPreparado)
+        FPreparado->Consulta.finish();
+    FAtivo = false;
+    FNaLinha = false;
+    FLidas = 0;
+}
+
+void TQuery::Proximo()
+{
+    if (!FNaLinha)
+        return;
+    FNaLinha = FPreparado->Consulta.next();
+    if (FNaLinha)
+        ++FLidas;
+}
+
+TCampo TQuery::Campo(const QString& pNome) const
+{
+    if (!FAtivo || !FNaLinha)
+        throw EErro(QStringLiteral("%1: nenhum registro para ler o campo %2.").arg(FNome, pNome));
+    const QSqlRecord registro = FPreparado->Consulta.record();
+    const int indice = registro.indexOf(pNome);
+    if (indice < 0)
+        throw EErro(QStringLiteral("%1: campo %2 não encontrado.").arg(FNome, pNome));
+    return TCampo(registro.value(indice));
+}
+
+TPacoteDados TQuery::Pacote()
+{
+    TPacoteDados pacote;
+    if (!FAtivo)
+        return pacote;
+    const QSqlRecord registro = FPreparado->Consulta.record();
+    for (int i = 0; i < registro.count(); ++i)
+        pacote.Colunas.push_back({registro.fieldName(i), TipoDe(registro.field(i).metaType())});
+    while (FNaLinha) {
+        std::vector<QVariant> linha;
+        linha.reserve(registro.count());
+        const QSqlRecord atual = FPreparado->Consulta.record();
+        for (int i = 0; i < atual.count(); ++i)
+            linha.push_back(atual.value(i));
+        pacote.Linhas.push_back(std::move(linha));
+        Proximo();
+    }
+    return pacote;
+}

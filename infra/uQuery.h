@@ -1,0 +1,71 @@
+#pragma once
+#include "infra/uCampo.h"
+#include "infra/uPacoteDados.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QSqlQuery;
+class TDialeto;
+
+enum class TConexao { Principal, Secundaria };
+
+// A named, parameterised statement of a data module. Its SQL is written once
+// with named parameters (":pCdVolume") and may take fragments from the
+// backend's dialect; it is bound to one of dmPrincipal's connections by
+// reference, so it may be created before dmPrincipal exists.
+class TQuery {
+public:
+    using TGeradorSql = std::function<QString(const TDialeto&)>;
+
+    TQuery(QString pNome, QString pSql, TConexao pConexao = TConexao::Principal);
+    TQuery(QString pNome, TGeradorSql pSql, TConexao pConexao = TConexao::Principal);
+    ~TQuery();
+    TQuery(const TQuery&) = delete;
+    TQuery& operator=(const TQuery&) = delete;
+
+    const QString& Nome() const { return FNome; }
+    // The SQL text for the dialect of the connection it runs on.
+    QString Sql() const;
+
+    // Parameters are matched by name without regard to case; one that is never
+    // set is sent as NULL.
+    TQuery& Param(const QString& pNome, const QVariant& pValor);
+    TQuery& ParamNulo(const QString& pNome, QMetaType::Type pTipo);
+
+    // Runs a statement that returns rows and stands on the first one.
+    void Abrir();
+    // Runs a statement that returns no rows; the number of rows it changed.
+    int Executar();
+    void Fechar();
+
+    bool Ativo() const { return FAtivo; }
+    bool Eof() const { return !FNaLinha; }
+    bool Vazio() const { return !FAtivo || (!FNaLinha && FLidas == 0); }
+    void Proximo();
+    TCampo Campo(const QString& pNome) const;
+    // The rows from the current one to the end, as a data packet for a grid.
+    TPacoteDados Pacote();
+
+private:
+    struct TPreparado;
+    TPreparado& Preparar();
+    void Rodar();
+
+    QString FNome;
+    TGeradorSql FGerador;
+    TConexao FConexao;
+    std::vector<std::pair<QString, QVariant>> FParametros;
+    std::unique_ptr<TPreparado> FPreparado;
+    bool FAtivo = false;
+    bool FNaLinha = false;
+    int FLidas = 0;
+};
+
+// Turns ":name" placeholders outside quotes and comments into "?" and returns
+// the names in order of appearance (a name used twice appears twice).
+QString ConverterParametros(const QString& pSql, QStringList& pNomes);
