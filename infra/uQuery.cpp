@@ -99,8 +99,13 @@ TQuery::~TQuery() = default;
 
 QString TQuery::Sql() const { return FGerador(Principal().Dialeto()); }
 
-TQuery& TQuery::Param(const QString& pNome, const QVariant& pValor)
+TQuery& TQuery::Param(const QString& pNome, const QVariant& pValorInformado)
 {
+    // An empty text is sent as empty text, never as NULL: statements compare
+    // with '' (Qt binds a null QString as NULL).
+    QVariant pValor = pValorInformado;
+    if (pValor.typeId() == QMetaType::QString && pValor.toString().isNull())
+        pValor = QVariant(QString(QLatin1String("")));
     for (auto& p : FParametros)
         if (p.first.compare(pNome, Qt::CaseInsensitive) == 0) {
             p.second = pValor;

@@ -1,0 +1,66 @@
+#include "app/uInicializacao.h"
+
+#include "domain/uModulosDados.h"
+#include "infra/uAplicacao.h"
+#include "infra/uFuncoes.h"
+#include "infra/uPrompts.h"
+#include "ui/shell/uPromptsQt.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyleFactory>
+
+namespace Inicializacao {
+
+namespace {
+
+TPromptsQt gPrompts;
+
+// The station's look: a slate palette over the Fusion style, the same on every
+// platform.
+void AplicarEstilo()
+{
+    QStyle* estilo = QStyleFactory::create(QStringLiteral("Fusion"));
+    if (!estilo) {
+        Prompts().MostrarErro(QStringLiteral("Não foi possível aplicar o estilo visual."));
+        return;
+    }
+    QApplication::setStyle(estilo);
+    QPalette paleta = estilo->standardPalette();
+    paleta.setColor(QPalette::Window, QColor(0xE4, 0xE7, 0xEB));
+    paleta.setColor(QPalette::Button, QColor(0xD5, 0xDA, 0xE0));
+    paleta.setColor(QPalette::Highlight, QColor(0x41, 0x1E, 0x5A));
+    QApplication::setPalette(paleta);
+}
+
+}  // namespace
+
+void ConfigurarAplicacao()
+{
+    DefinirPrompts(&gPrompts);
+    DefinirBipeSistema([] { QApplication::beep(); });
+    AplicarEstilo();
+    QApplication::setApplicationName(Aplicacao::Nome);
+}
+
+void CriarObjetos()
+{
+    ModulosDados::Criar();
+    ModulosDados::CriarCadastroGeral();
+}
+
+void DestruirObjetos() { ModulosDados::Destruir(); }
+
+int Executar()
+{
+    ConfigurarAplicacao();
+    CriarObjetos();
+    // The benchmark measures the start-up alone.
+    if (qEnvironmentVariableIsSet("CONFERENCIA_SAIR_APOS_INICIAR"))
+        Aplicacao::SolicitarTermino();
+    const int codigo = QApplication::exec();
+    DestruirObjetos();
+    return codigo;
+}
+
+}  // namespace Inicializacao

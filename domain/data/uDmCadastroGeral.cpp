@@ -1,0 +1,5 @@
+#include "domain/data/uDmCadastroGeral.h"
+
+TDmCadastroGeral* DmCadastroGeral = nullptr;
+
+TDmCadastroGeral::TDmCadastroGeral() : TDataModule(QStringLiteral("DmCadastroGeral")) {}

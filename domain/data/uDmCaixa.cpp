@@ -1,0 +1,5 @@
+#include "domain/data/uDmCaixa.h"
+
+TdmCaixa* dmCaixa = nullptr;
+
+TdmCaixa::TdmCaixa() : TDataModule(QStringLiteral("dmCaixa")) {}

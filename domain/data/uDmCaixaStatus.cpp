@@ -1,0 +1,5 @@
+#include "domain/data/uDmCaixaStatus.h"
+
+TdmCaixaStatus* dmCaixaStatus = nullptr;
+
+TdmCaixaStatus::TdmCaixaStatus() : TDataModule(QStringLiteral("dmCaixaStatus")) {}

@@ -1,0 +1,5 @@
+#include "domain/data/uDmCaixaTipo.h"
+
+TdmCaixaTipo* dmCaixaTipo = nullptr;
+
+TdmCaixaTipo::TdmCaixaTipo() : TDataModule(QStringLiteral("dmCaixaTipo")) {}

@@ -1,0 +1,5 @@
+#include "domain/data/uDmCaminhao.h"
+
+TdmCaminhao* dmCaminhao = nullptr;
+
+TdmCaminhao::TdmCaminhao() : TDataModule(QStringLiteral("dmCaminhao")) {}

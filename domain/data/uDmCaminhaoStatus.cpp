@@ -1,0 +1,5 @@
+#include "domain/data/uDmCaminhaoStatus.h"
+
+TdmCaminhaoStatus* dmCaminhaoStatus = nullptr;
+
+TdmCaminhaoStatus::TdmCaminhaoStatus() : TDataModule(QStringLiteral("dmCaminhaoStatus")) {}

@@ -1,0 +1,5 @@
+#include "domain/data/uDmCargaStatus.h"
+
+TdmCargaStatus* dmCargaStatus = nullptr;
+
+TdmCargaStatus::TdmCargaStatus() : TDataModule(QStringLiteral("dmCargaStatus")) {}

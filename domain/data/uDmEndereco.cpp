@@ -1,0 +1,5 @@
+#include "domain/data/uDmEndereco.h"
+
+TdmEndereco* dmEndereco = nullptr;
+
+TdmEndereco::TdmEndereco() : TDataModule(QStringLiteral("dmEndereco")) {}

@@ -1,0 +1,5 @@
+#include "domain/data/uDmEnderecoSetor.h"
+
+TdmEnderecoSetor* dmEnderecoSetor = nullptr;
+
+TdmEnderecoSetor::TdmEnderecoSetor() : TDataModule(QStringLiteral("dmEnderecoSetor")) {}

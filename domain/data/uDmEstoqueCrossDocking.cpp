@@ -1,0 +1,5 @@
+#include "domain/data/uDmEstoqueCrossDocking.h"
+
+TdmEstoqueCrossDocking* dmEstoqueCrossDocking = nullptr;
+
+TdmEstoqueCrossDocking::TdmEstoqueCrossDocking() : TDataModule(QStringLiteral("dmEstoqueCrossDocking")) {}

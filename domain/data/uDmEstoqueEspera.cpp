@@ -1,0 +1,5 @@
+#include "domain/data/uDmEstoqueEspera.h"
+
+TdmEstoqueEspera* dmEstoqueEspera = nullptr;
+
+TdmEstoqueEspera::TdmEstoqueEspera() : TDataModule(QStringLiteral("dmEstoqueEspera")) {}

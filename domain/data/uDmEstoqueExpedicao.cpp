@@ -1,0 +1,5 @@
+#include "domain/data/uDmEstoqueExpedicao.h"
+
+TdmEstoqueExpedicao* dmEstoqueExpedicao = nullptr;
+
+TdmEstoqueExpedicao::TdmEstoqueExpedicao() : TDataModule(QStringLiteral("dmEstoqueExpedicao")) {}

@@ -1,0 +1,5 @@
+#include "domain/data/uDmEstoqueReserva.h"
+
+TdmEstoqueReserva* dmEstoqueReserva = nullptr;
+
+TdmEstoqueReserva::TdmEstoqueReserva() : TDataModule(QStringLiteral("dmEstoqueReserva")) {}

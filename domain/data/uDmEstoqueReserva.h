@@ -1,0 +1,10 @@
+#pragma once
+#include "infra/uDataModule.h"
+
+// Statements of stock reservations.
+class TdmEstoqueReserva : public TDataModule {
+public:
+    TdmEstoqueReserva();
+};
+
+extern TdmEstoqueReserva* dmEstoqueReserva;

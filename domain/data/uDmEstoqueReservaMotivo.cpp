@@ -1,0 +1,5 @@
+#include "domain/data/uDmEstoqueReservaMotivo.h"
+
+TdmEstoqueReservaMotivo* dmEstoqueReservaMotivo = nullptr;
+
+TdmEstoqueReservaMotivo::TdmEstoqueReservaMotivo() : TDataModule(QStringLiteral("dmEstoqueReservaMotivo")) {}

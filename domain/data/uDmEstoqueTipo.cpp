@@ -1,0 +1,5 @@
+#include "domain/data/uDmEstoqueTipo.h"
+
+TdmEstoqueTipo* dmEstoqueTipo = nullptr;
+
+TdmEstoqueTipo::TdmEstoqueTipo() : TDataModule(QStringLiteral("dmEstoqueTipo")) {}

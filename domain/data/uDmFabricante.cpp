@@ -1,0 +1,5 @@
+#include "domain/data/uDmFabricante.h"
+
+TdmFabricante* dmFabricante = nullptr;
+
+TdmFabricante::TdmFabricante() : TDataModule(QStringLiteral("dmFabricante")) {}

@@ -1,0 +1,5 @@
+#include "domain/data/uDmLote.h"
+
+TdmLote* dmLote = nullptr;
+
+TdmLote::TdmLote() : TDataModule(QStringLiteral("dmLote")) {}

@@ -1,0 +1,5 @@
+#include "domain/data/uDmMotorista.h"
+
+TdmMotorista* dmMotorista = nullptr;
+
+TdmMotorista::TdmMotorista() : TDataModule(QStringLiteral("dmMotorista")) {}

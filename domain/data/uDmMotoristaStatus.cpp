@@ -1,0 +1,5 @@
+#include "domain/data/uDmMotoristaStatus.h"
+
+TdmMotoristaStatus* dmMotoristaStatus = nullptr;
+
+TdmMotoristaStatus::TdmMotoristaStatus() : TDataModule(QStringLiteral("dmMotoristaStatus")) {}

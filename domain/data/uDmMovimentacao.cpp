@@ -1,0 +1,5 @@
+#include "domain/data/uDmMovimentacao.h"
+
+TdmMovimentacao* dmMovimentacao = nullptr;
+
+TdmMovimentacao::TdmMovimentacao() : TDataModule(QStringLiteral("dmMovimentacao")) {}

@@ -1,0 +1,5 @@
+#include "domain/data/uDmProduto.h"
+
+TdmProduto* dmProduto = nullptr;
+
+TdmProduto::TdmProduto() : TDataModule(QStringLiteral("dmProduto")) {}

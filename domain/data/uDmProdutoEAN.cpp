@@ -1,0 +1,5 @@
+#include "domain/data/uDmProdutoEAN.h"
+
+TdmProdutoEAN* dmProdutoEAN = nullptr;
+
+TdmProdutoEAN::TdmProdutoEAN() : TDataModule(QStringLiteral("dmProdutoEAN")) {}

@@ -1,0 +1,5 @@
+#include "domain/data/uDmRota.h"
+
+TDmRota* DmRota = nullptr;
+
+TDmRota::TDmRota() : TDataModule(QStringLiteral("DmRota")) {}

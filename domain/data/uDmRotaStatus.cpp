@@ -1,0 +1,5 @@
+#include "domain/data/uDmRotaStatus.h"
+
+TdmRotaStatus* dmRotaStatus = nullptr;
+
+TdmRotaStatus::TdmRotaStatus() : TDataModule(QStringLiteral("dmRotaStatus")) {}

@@ -1,0 +1,5 @@
+#include "domain/data/uDmSaida.h"
+
+TdmSaida* dmSaida = nullptr;
+
+TdmSaida::TdmSaida() : TDataModule(QStringLiteral("dmSaida")) {}

@@ -1,0 +1,5 @@
+#include "domain/data/uDmSaidaStatus.h"
+
+TdmSaidaStatus* dmSaidaStatus = nullptr;
+
+TdmSaidaStatus::TdmSaidaStatus() : TDataModule(QStringLiteral("dmSaidaStatus")) {}

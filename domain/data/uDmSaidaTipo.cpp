@@ -1,0 +1,5 @@
+#include "domain/data/uDmSaidaTipo.h"
+
+TdmSaidaTipo* dmSaidaTipo = nullptr;
+
+TdmSaidaTipo::TdmSaidaTipo() : TDataModule(QStringLiteral("dmSaidaTipo")) {}

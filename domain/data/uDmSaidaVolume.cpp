@@ -1,0 +1,5 @@
+#include "domain/data/uDmSaidaVolume.h"
+
+TdmSaidaVolume* dmSaidaVolume = nullptr;
+
+TdmSaidaVolume::TdmSaidaVolume() : TDataModule(QStringLiteral("dmSaidaVolume")) {}

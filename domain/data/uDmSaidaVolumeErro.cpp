@@ -1,0 +1,5 @@
+#include "domain/data/uDmSaidaVolumeErro.h"
+
+TdmSaidaVolumeErro* dmSaidaVolumeErro = nullptr;
+
+TdmSaidaVolumeErro::TdmSaidaVolumeErro() : TDataModule(QStringLiteral("dmSaidaVolumeErro")) {}

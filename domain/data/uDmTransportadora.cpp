@@ -1,0 +1,5 @@
+#include "domain/data/uDmTransportadora.h"
+
+TdmTransportadora* dmTransportadora = nullptr;
+
+TdmTransportadora::TdmTransportadora() : TDataModule(QStringLiteral("dmTransportadora")) {}

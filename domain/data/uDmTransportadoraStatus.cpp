@@ -1,0 +1,5 @@
+#include "domain/data/uDmTransportadoraStatus.h"
+
+TdmTransportadoraStatus* dmTransportadoraStatus = nullptr;
+
+TdmTransportadoraStatus::TdmTransportadoraStatus() : TDataModule(QStringLiteral("dmTransportadoraStatus")) {}

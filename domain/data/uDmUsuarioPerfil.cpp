@@ -1,0 +1,5 @@
+#include "domain/data/uDmUsuarioPerfil.h"
+
+TdmUsuarioPerfil* dmUsuarioPerfil = nullptr;
+
+TdmUsuarioPerfil::TdmUsuarioPerfil() : TDataModule(QStringLiteral("dmUsuarioPerfil")) {}

@@ -1,0 +1,5 @@
+#include "domain/data/uDmUsuarioStatus.h"
+
+TdmUsuarioStatus* dmUsuarioStatus = nullptr;
+
+TdmUsuarioStatus::TdmUsuarioStatus() : TDataModule(QStringLiteral("dmUsuarioStatus")) {}

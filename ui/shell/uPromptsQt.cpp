@@ -1,0 +1,89 @@
+#include "ui/shell/uPromptsQt.h"
+
+#include "infra/uAplicacao.h"
+#include "infra/uFuncoes.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon IconeQt(TIcone pIcone)
+{
+    switch (pIcone) {
+    case TIcone::Informacao: return QMessageBox::Information;
+    case TIcone::Aviso: return QMessageBox::Warning;
+    case TIcone::Erro: return QMessageBox::Critical;
+    case TIcone::Pergunta: return QMessageBox::Question;
+    case TIcone::Nenhum: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString Titulo(const QString& pTitulo) { return pTitulo.isEmpty() ? Aplicacao::Titulo : pTitulo; }
+
+// Messages break lines with a bare carriage return, which Qt does not show.
+QString Texto(QString pTexto)
+{
+    pTexto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    pTexto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return pTexto;
+}
+
+int Mostrar(QMessageBox& pCaixa)
+{
+    pCaixa.setWindowModality(Qt::ApplicationModal);
+    return pCaixa.exec();
+}
+
+// "Planilha Excel|*.xls" (description|pattern pairs) as Qt writes filters.
+QString FiltroQt(const QString& pFiltro)
+{
+    const QStringList partes = pFiltro.split(QLatin1Char('|'));
+    QStringList filtros;
+    for (int i = 0; i + 1 < partes.size(); i += 2)
+        filtros << QStringLiteral("%1 (%2)").arg(partes[i], QString(partes[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
+    return filtros.join(QStringLiteral(";;"));
+}
+
+}  // namespace
+
+bool TPromptsQt::Perguntar(const QString& pTexto, const QString& pTitulo, TIcone pIcone, bool pPadraoSim)
+{
+    QMessageBox caixa(IconeQt(pIcone), Titulo(pTitulo), Texto(pTexto), QMessageBox::Yes | QMessageBox::No,
+                      QApplication::activeWindow());
+    caixa.setButtonText(QMessageBox::Yes, QStringLiteral("Sim"));
+    caixa.setButtonText(QMessageBox::No, QStringLiteral("Não"));
+    caixa.setDefaultButton(pPadraoSim ? QMessageBox::Yes : QMessageBox::No);
+    return Mostrar(caixa) == QMessageBox::Yes;
+}
+
+void TPromptsQt::Informar(const QString& pTexto, const QString& pTitulo, TIcone pIcone)
+{
+    QMessageBox caixa(IconeQt(pIcone), Titulo(pTitulo), Texto(pTexto), QMessageBox::Ok,
+                      QApplication::activeWindow());
+    Mostrar(caixa);
+}
+
+void TPromptsQt::MostrarErro(const QString& pTexto, const QString& pTitulo)
+{
+    Informar(pTexto, pTitulo, TIcone::Erro);
+}
+
+void TPromptsQt::MostrarErroConferencia(const QString& pTexto)
+{
+    TocarSomErro();
+    Informar(pTexto, QString(), TIcone::Erro);
+}
+
+QString TPromptsQt::EscolherArquivoSalvar(const QString& pTitulo, const QString& pPasta, const QString& pFiltro,
+                                          const QString& pExtensaoPadrao)
+{
+    QFileDialog dialogo(QApplication::activeWindow(), pTitulo, pPasta, FiltroQt(pFiltro));
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setDefaultSuffix(pExtensaoPadrao);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return QString();
+    return dialogo.selectedFiles().constFirst();
+}
