@@ -34,6 +34,8 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    // Several station processes share one file: readers never wait for the writer.
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL;", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     return 0;
 }

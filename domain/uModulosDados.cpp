@@ -56,11 +56,13 @@ namespace ModulosDados {
 namespace {
 
 std::vector<std::function<void()>> gDestruidores;
+QStringList gCriados;
 
 template <typename T>
 void Criar(T*& pGlobal)
 {
     pGlobal = new T();
+    gCriados << pGlobal->Nome();
     gDestruidores.push_back([&pGlobal] {
         delete pGlobal;
         pGlobal = nullptr;
@@ -124,11 +126,14 @@ void Criar()
 
 void CriarCadastroGeral() { Criar(DmCadastroGeral); }
 
+QStringList Criados() { return gCriados; }
+
 void Destruir()
 {
     while (!gDestruidores.empty()) {
         gDestruidores.back()();
         gDestruidores.pop_back();
+        gCriados.removeLast();
     }
 }
 

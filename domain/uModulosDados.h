@@ -1,4 +1,5 @@
 #pragma once
+#include <QStringList>
 
 // The process-wide data modules, created in one fixed order at start-up and
 // destroyed in the reverse order when the program ends.
@@ -10,6 +11,8 @@ namespace ModulosDados {
 void Criar();
 // Creates DmCadastroGeral, which comes after the main window.
 void CriarCadastroGeral();
+// Names of the modules alive, in creation order.
+QStringList Criados();
 // Destroys every module created, last first.
 void Destruir();
 
