@@ -18,6 +18,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: %s\n", argv[1], sqlite3_errmsg(db));
         return 1;
     }
+    sqlite3_exec(db, "BEGIN;", nullptr, nullptr, nullptr);  // one commit, not one per statement
     for (int i = 2; i < argc; ++i) {
         std::ifstream in(argv[i], std::ios::binary);
         if (!in) {
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
     // Several station processes share one file: readers never wait for the writer.
     sqlite3_exec(db, "PRAGMA journal_mode=WAL;", nullptr, nullptr, nullptr);
     sqlite3_close(db);

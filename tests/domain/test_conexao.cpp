@@ -4,6 +4,7 @@
 #include "infra/uAplicacao.h"
 #include "infra/uDmPrincipal.h"
 #include "infra/uErro.h"
+#include "infra/uLoggerSingleton.h"
 #include "infra/uTransacao.h"
 #include "tests/fixtures/banco/uBancoTeste.h"
 

@@ -1,0 +1,97 @@
+// Benchmark of the foundation (not a test: it prints figures).
+//  1. The cost of one statement on the primary connection with the log at
+//     INFO and at DEBUG (every command then opens, writes and closes the
+//     day's log file), as a ratio measured in the same run.
+//  2. The time to create the 44 data modules, connection included.
+// Run from the build's bin folder (it copies the demo database beside it).
+#include "domain/uModulosDados.h"
+#include "domain/uTParametro.h"
+#include "infra/uAplicacao.h"
+#include "infra/uDmPrincipal.h"
+#include "infra/uLoggerSingleton.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double Mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void DefinirNivel(const QTemporaryDir& pPasta, const char* pNivel)
+{
+    QFile ini(pPasta.filePath(QStringLiteral("D8EDO.ini")));
+    ini.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    ini.write(QByteArray("[Log]\r\nLevel=") + pNivel + "\r\n");
+    ini.close();
+    TLoggerSingleton::Descartar();
+}
+
+// Microseconds per statement, median of several rounds.
+double CustoPorComando(int pRodadas, int pComandos)
+{
+    std::vector<double> amostras;
+    for (int r = 0; r < pRodadas; ++r) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < pComandos; ++i)
+            TParametro::PegarParametro(QStringLiteral("saiEficienciaMinima"));
+        amostras.push_back(double(t.nsecsElapsed()) / 1000.0 / pComandos);
+    }
+    return Mediana(amostras);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString origem = QCoreApplication::applicationDirPath();
+    QTemporaryDir pasta;
+    for (const char* arquivo : {"conferencia.db", "cntPrincipal.udl"})
+        if (!QFile::copy(origem + QLatin1Char('/') + QLatin1String(arquivo), pasta.filePath(QLatin1String(arquivo)))) {
+            std::fprintf(stderr, "%s not found beside the benchmark: build the demo database first\n", arquivo);
+            return 1;
+        }
+    Aplicacao::DefinirPasta(pasta.path());
+
+    std::vector<double> criacao;
+    for (int i = 0; i < 15; ++i) {
+        DefinirNivel(pasta, "INFO");
+        QElapsedTimer t;
+        t.start();
+        ModulosDados::Criar();
+        criacao.push_back(double(t.nsecsElapsed()) / 1e6);
+        if (i < 14)
+            ModulosDados::Destruir();
+    }
+    if (!dmPrincipal || !dmPrincipal->Conectado()) {
+        std::fprintf(stderr, "no connection to the demo database\n");
+        return 1;
+    }
+
+    DefinirNivel(pasta, "INFO");
+    CustoPorComando(1, 500);  // warm-up
+    const double info = CustoPorComando(7, 2000);
+    DefinirNivel(pasta, "DEBUG");
+    const double debug = CustoPorComando(7, 2000);
+    DefinirNivel(pasta, "INFO");
+    const double info2 = CustoPorComando(7, 2000);
+
+    std::printf("data modules created (44, with connection): median %.2f ms over %zu runs\n", Mediana(criacao),
+                criacao.size());
+    std::printf("one statement, log INFO : %.1f us (again after DEBUG: %.1f us)\n", info, info2);
+    std::printf("one statement, log DEBUG: %.1f us\n", debug);
+    std::printf("DEBUG / INFO ratio      : %.2f\n", debug / ((info + info2) / 2));
+    ModulosDados::Destruir();
+    return 0;
+}

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Configures and builds everything (program, demo database, tests, benchmark)
+# in build/. BUILD_TYPE=Debug for a debug build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
+cmake --build build -j"$(nproc)"
