@@ -46,7 +46,7 @@ QString LetraDoCodigo(const QString& pDoisDigitos)
 {
     bool ok = false;
     const int n = pDoisDigitos.toInt(&ok, 10);
-    // toInt also takes blanks around the number; the stored codes never hold any.
+    // toInt would let blanks around the digits through; they make no number here.
     if (!ok || pDoisDigitos != Aparar(pDoisDigitos))
         throw EErro(QStringLiteral("'%1' is not a valid integer value").arg(pDoisDigitos));
     if (n == 99)
