@@ -34,7 +34,7 @@ QString Decodificar(const QByteArray& pBytes)
 TArquivoIni::TArquivoIni(const QString& pCaminho) : FCaminho(pCaminho)
 {
     QFile arquivo(FCaminho);
-    if (!arquivo.open(QIODevice::ReadOnly))
+    if (FCaminho.isEmpty() || !arquivo.open(QIODevice::ReadOnly))
         return;  // a missing or unreadable file reads as empty: every key has its default
     CarregarTexto(Decodificar(arquivo.readAll()));
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -51,12 +52,14 @@ QString FiltroQt(const QString& pFiltro)
 
 bool TPromptsQt::Perguntar(const QString& pTexto, const QString& pTitulo, TIcone pIcone, bool pPadraoSim)
 {
-    QMessageBox caixa(IconeQt(pIcone), Titulo(pTitulo), Texto(pTexto), QMessageBox::Yes | QMessageBox::No,
+    QMessageBox caixa(IconeQt(pIcone), Titulo(pTitulo), Texto(pTexto), QMessageBox::NoButton,
                       QApplication::activeWindow());
-    caixa.setButtonText(QMessageBox::Yes, QStringLiteral("Sim"));
-    caixa.setButtonText(QMessageBox::No, QStringLiteral("Não"));
-    caixa.setDefaultButton(pPadraoSim ? QMessageBox::Yes : QMessageBox::No);
-    return Mostrar(caixa) == QMessageBox::Yes;
+    QPushButton* sim = caixa.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
+    QPushButton* nao = caixa.addButton(QStringLiteral("Não"), QMessageBox::NoRole);
+    caixa.setDefaultButton(pPadraoSim ? sim : nao);
+    caixa.setEscapeButton(nao);
+    Mostrar(caixa);
+    return caixa.clickedButton() == sim;
 }
 
 void TPromptsQt::Informar(const QString& pTexto, const QString& pTitulo, TIcone pIcone)
