@@ -547,8 +547,10 @@ CREATE UNIQUE INDEX ixSaidaVolumeErroSeparacao ON tbSaidaVolumeErroSeparacao (cd
 -----------------------------------------------------------------------------
 
 -- One row per product.  nmEndereco is the picking address; nmEAN the main
--- barcode: the one marked Principal, else a unit barcode, else any.  The
--- minimum-shelf-life dates are today plus the product's days.
+-- barcode: the one marked Principal, else a unit barcode, else any (the
+-- lowest code among equals).  Taken by a join, not a subquery in the select
+-- list, so that statements may group by it.  The minimum-shelf-life dates
+-- are today plus the product's days.
 CREATE VIEW vwProduto AS
 SELECT pro.cdProduto,
        pro.nmProduto,
@@ -573,15 +575,18 @@ SELECT pro.cdProduto,
        ctl.nmProdutoControle,
        pro.cdEndereco,
        ende.nmEndereco,
-       (SELECT ean.nmEAN
-          FROM tbProdutoEAN ean
-         WHERE ean.cdProduto = pro.cdProduto
-         ORDER BY ean.Principal DESC,
-                  CASE WHEN ean.qtEAN = 1 THEN 0 ELSE 1 END,
-                  ean.nmEAN
-         LIMIT 1) AS nmEAN,
+       eanp.nmEAN,
        pro.ControlSNGPC
   FROM tbProduto pro
   LEFT JOIN tbFabricante fab ON fab.cdFabricante = pro.cdFabricante
   LEFT JOIN tbProdutoControle ctl ON ctl.cdProdutoControle = pro.cdProdutoControle
-  LEFT JOIN tbEndereco ende ON ende.cdEndereco = pro.cdEndereco;
+  LEFT JOIN tbEndereco ende ON ende.cdEndereco = pro.cdEndereco
+  LEFT JOIN (SELECT ean.cdProduto, MIN(ean.nmEAN) AS nmEAN
+               FROM tbProdutoEAN ean
+               JOIN (SELECT cdProduto,
+                            MIN(CASE WHEN Principal = 1 THEN 0 WHEN qtEAN = 1 THEN 1 ELSE 2 END) AS Ordem
+                       FROM tbProdutoEAN
+                      GROUP BY cdProduto) pri
+                 ON pri.cdProduto = ean.cdProduto
+                AND pri.Ordem = CASE WHEN ean.Principal = 1 THEN 0 WHEN ean.qtEAN = 1 THEN 1 ELSE 2 END
+              GROUP BY ean.cdProduto) eanp ON eanp.cdProduto = pro.cdProduto;

@@ -562,8 +562,10 @@ GO
 -----------------------------------------------------------------------------
 
 -- One row per product.  nmEndereco is the picking address; nmEAN the main
--- barcode: the one marked Principal, else a unit barcode, else any.  The
--- minimum-shelf-life dates are today plus the product's days.
+-- barcode: the one marked Principal, else a unit barcode, else any (the
+-- lowest code among equals).  Taken by a join, not a subquery in the select
+-- list, so that statements may group by it.  The minimum-shelf-life dates
+-- are today plus the product's days.
 CREATE VIEW dbo.vwProduto AS
 SELECT pro.cdProduto,
        pro.nmProduto,
@@ -586,17 +588,21 @@ SELECT pro.cdProduto,
        ctl.nmProdutoControle,
        pro.cdEndereco,
        ende.nmEndereco,
-       (SELECT TOP 1 ean.nmEAN
-          FROM dbo.tbProdutoEAN ean
-         WHERE ean.cdProduto = pro.cdProduto
-         ORDER BY ean.Principal DESC,
-                  CASE WHEN ean.qtEAN = 1 THEN 0 ELSE 1 END,
-                  ean.nmEAN) AS nmEAN,
+       eanp.nmEAN,
        pro.ControlSNGPC
   FROM dbo.tbProduto pro
   LEFT JOIN dbo.tbFabricante fab ON fab.cdFabricante = pro.cdFabricante
   LEFT JOIN dbo.tbProdutoControle ctl ON ctl.cdProdutoControle = pro.cdProdutoControle
-  LEFT JOIN dbo.tbEndereco ende ON ende.cdEndereco = pro.cdEndereco;
+  LEFT JOIN dbo.tbEndereco ende ON ende.cdEndereco = pro.cdEndereco
+  LEFT JOIN (SELECT ean.cdProduto, MIN(ean.nmEAN) AS nmEAN
+               FROM dbo.tbProdutoEAN ean
+               JOIN (SELECT cdProduto,
+                            MIN(CASE WHEN Principal = 1 THEN 0 WHEN qtEAN = 1 THEN 1 ELSE 2 END) AS Ordem
+                       FROM dbo.tbProdutoEAN
+                      GROUP BY cdProduto) pri
+                 ON pri.cdProduto = ean.cdProduto
+                AND pri.Ordem = CASE WHEN ean.Principal = 1 THEN 0 WHEN ean.qtEAN = 1 THEN 1 ELSE 2 END
+              GROUP BY ean.cdProduto) eanp ON eanp.cdProduto = pro.cdProduto;
 GO
 
 -- ==========================================================================
