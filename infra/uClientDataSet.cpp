@@ -546,6 +546,11 @@ std::vector<int> TClientDataSet::CamposDoIndice() const
 
 void TClientDataSet::DefinirFiltro(TFiltro pFiltro)
 {
+    // A filter switched off changes nothing in view: the grids need not hear of it.
+    if (!FFiltrado) {
+        FFiltro = std::move(pFiltro);
+        return;
+    }
     Alterar([&] { FFiltro = std::move(pFiltro); }, LinhaAtualSubjacente());
 }
 

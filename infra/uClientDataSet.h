@@ -16,6 +16,7 @@ class TClientDataSet;
 // One row of a data set as calculated fields, filters and views read it. A
 // row that does not exist (no current row, closed set) reads every field as
 // null, and a null reads as 0, empty text or the day zero 1899-12-30.
+// A handle for the moment: rows added or deleted afterwards may shift it.
 class TLinha {
 public:
     TLinha(const TClientDataSet* pDados, int pLinha) : FDados(pDados), FLinha(pLinha) {}

@@ -174,6 +174,10 @@ TEST(ClientDataSet, DetailShowsTheLotsOfTheMastersCurrentRowAndFollowsIt)
     EXPECT_EQ(volta.Linhas[5][0].toLongLong(), 10);
     EXPECT_EQ(volta.Linhas[1][1].toInt(), 2);
 
+    // Moving a lot to another product takes it out of this product's view.
+    lotes.Editar("cdProduto", 20);
+    EXPECT_EQ(Codigos(lotes, "cdLote"), (V{1, 3}));
+
     // Reloading the master onto no rows empties the detail.
     produtos.Esvaziar();
     EXPECT_TRUE(lotes.Vazio());
