@@ -22,6 +22,9 @@ struct TCasoEndereco {
     const char* Esperado;
 };
 
+// Names the case in test listings (instead of its bytes).
+void PrintTo(const TCasoEndereco& pCaso, std::ostream* pSaida) { *pSaida << pCaso.Descricao; }
+
 class FormatarEnderecoMascaraTeste : public ::testing::TestWithParam<TCasoEndereco> {};
 
 TEST_P(FormatarEnderecoMascaraTeste, Formata)

@@ -11,6 +11,9 @@ struct TCasoMascara {
     const char16_t* Esperado;
 };
 
+// Names the case in test listings (instead of its bytes).
+void PrintTo(const TCasoMascara& pCaso, std::ostream* pSaida) { *pSaida << pCaso.Descricao; }
+
 class FormatarTextoMascaraTeste : public ::testing::TestWithParam<TCasoMascara> {};
 
 TEST_P(FormatarTextoMascaraTeste, Formata)
