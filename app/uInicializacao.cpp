@@ -4,6 +4,8 @@
 #include "infra/uAplicacao.h"
 #include "infra/uFuncoes.h"
 #include "infra/uPrompts.h"
+#include "ui/shell/uFrmPadrao.h"
+#include "ui/shell/uFrmPrincipal.h"
 #include "ui/shell/uPromptsQt.h"
 
 #include <QApplication>
@@ -44,21 +46,31 @@ void ConfigurarAplicacao()
     QApplication::setApplicationName(Aplicacao::Nome);
 }
 
-void CriarObjetos()
+void CriarObjetos(const QStringList& pArgumentos)
 {
     ModulosDados::Criar();
+    // An error of the main window's creation is shown and the sequence goes on.
+    TfrmPadrao::Executar([&] { new TfrmPrincipal(pArgumentos); });
     ModulosDados::CriarCadastroGeral();
 }
 
-void DestruirObjetos() { ModulosDados::Destruir(); }
+void DestruirObjetos()
+{
+    delete frmPrincipal;
+    ModulosDados::Destruir();
+}
 
 int Executar()
 {
     ConfigurarAplicacao();
-    CriarObjetos();
+    CriarObjetos(QCoreApplication::arguments().mid(1));
     // The benchmark measures the start-up alone.
     if (qEnvironmentVariableIsSet("CONFERENCIA_SAIR_APOS_INICIAR"))
         Aplicacao::SolicitarTermino();
+    if (frmPrincipal)
+        frmPrincipal->showMaximized();
+    else
+        Aplicacao::SolicitarTermino();  // nothing to run without the main window
     const int codigo = QApplication::exec();
     DestruirObjetos();
     return codigo;

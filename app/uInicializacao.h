@@ -1,12 +1,15 @@
 #pragma once
+#include <QStringList>
 
 // The start-up sequence of the station: the application's title and name, its
-// look, then every process-wide object in one fixed order, then the message
-// loop; after the loop, the objects are destroyed last first.
+// look, then every process-wide object in one fixed order (the data modules,
+// the main window, DmCadastroGeral), then the message loop, whose first act is
+// the login; after the loop, the objects are destroyed.
 namespace Inicializacao {
 
 void ConfigurarAplicacao();
-void CriarObjetos();
+// pArgumentos: the command line after the program's name.
+void CriarObjetos(const QStringList& pArgumentos);
 void DestruirObjetos();
 // The whole sequence; returns the process's exit code.
 int Executar();

@@ -23,6 +23,26 @@ QString ChaveEmbaralhamento()
 
 QString SenhaPadrao() { return Ler("Seguranca", "SenhaPadrao", QStringLiteral("846")); }
 
+int Impressora()
+{
+    const int modelo = TArquivoIni(Arquivo()).LerInteiro(QStringLiteral("ESTACAO"), QStringLiteral("Impressora"), 0);
+    return modelo >= 0 && modelo <= 2 ? modelo : 0;
+}
+
+QString Porta() { return Ler("ESTACAO", "Porta", QStringLiteral("LPT1")); }
+
+void GravarImpressora(int pModelo, const QString& pPorta)
+{
+    // A line break in the value would start a new line of the file.
+    QString porta = pPorta;
+    porta.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    TArquivoIni ini(Arquivo());
+    ini.EscreverInteiro(QStringLiteral("ESTACAO"), QStringLiteral("Impressora"), pModelo);
+    ini.EscreverTexto(QStringLiteral("ESTACAO"), QStringLiteral("Porta"), porta);
+}
+
+QString SiteFabricante() { return Ler("Fabricante", "Site", QString()).trimmed(); }
+
 QString DriverOdbc()
 {
 #ifdef Q_OS_WIN

@@ -18,6 +18,18 @@ QString ChaveEmbaralhamento();
 // [Seguranca] SenhaPadrao: the password new users receive.
 QString SenhaPadrao();
 
+// [ESTACAO] Impressora: the label printer model as its ordinal (0 DataMax,
+// 1 Zebra EPL2, 2 Zebra ZPL2); a value outside them reads as 0.
+int Impressora();
+// [ESTACAO] Porta: the label printer's port.
+QString Porta();
+// Writes both keys at once; raises EEntradaSaida when the file cannot be written.
+void GravarImpressora(int pModelo, const QString& pPorta);
+
+// [Fabricante] Site: the maker's web address (contact button and welcome
+// notification). Empty by default; only http and https addresses are opened.
+QString SiteFabricante();
+
 // [Banco] DriverODBC: the ODBC driver that reaches SQL Server.
 QString DriverOdbc();
 // [Banco] TempoLimiteLogin: seconds to wait for a SQL Server login.

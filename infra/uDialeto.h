@@ -48,6 +48,12 @@ public:
     QString ProximoCodigo(const QString& pColuna, const QString& pTabela,
                           const QString& pFiltro = QString()) const;
 
+    // The server's description shown by the login: version, product level
+    // and edition, each an expression that needs no FROM clause.
+    virtual QString VersaoServidor() const = 0;
+    virtual QString NivelServidor() const = 0;
+    virtual QString EdicaoServidor() const = 0;
+
     // Sent on the session before a transaction is opened (empty: nothing).
     virtual QString PreambuloTransacao() const = 0;
     // The command that opens a write transaction; empty when the client

@@ -93,3 +93,20 @@ QString TDialetoSqlServer::BloqueioAtualizacao() const
 QString TDialetoSqlServer::PreambuloTransacao() const { return QStringLiteral("SET NOCOUNT ON;"); }
 
 QString TDialetoSqlServer::InicioTransacao() const { return QString(); }
+
+// SERVERPROPERTY answers sql_variant, which ODBC clients read unevenly: cast
+// to text on the server.
+QString TDialetoSqlServer::VersaoServidor() const
+{
+    return QStringLiteral("CAST(SERVERPROPERTY('productversion') AS nvarchar(128))");
+}
+
+QString TDialetoSqlServer::NivelServidor() const
+{
+    return QStringLiteral("CAST(SERVERPROPERTY ('productlevel') AS nvarchar(128))");
+}
+
+QString TDialetoSqlServer::EdicaoServidor() const
+{
+    return QStringLiteral("CAST(SERVERPROPERTY ('edition') AS nvarchar(128))");
+}

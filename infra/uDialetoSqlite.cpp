@@ -85,3 +85,10 @@ QString TDialetoSqlite::PreambuloTransacao() const { return QString(); }
 // A plain BEGIN that reads and then writes fails at once in WAL mode when
 // another connection committed in between; IMMEDIATE takes the write lock first.
 QString TDialetoSqlite::InicioTransacao() const { return QStringLiteral("BEGIN IMMEDIATE"); }
+
+// The embedded database has no server: its library's version stands in.
+QString TDialetoSqlite::VersaoServidor() const { return QStringLiteral("'SQLite ' || sqlite_version()"); }
+
+QString TDialetoSqlite::NivelServidor() const { return QStringLiteral("'Banco embutido'"); }
+
+QString TDialetoSqlite::EdicaoServidor() const { return QStringLiteral("''"); }

@@ -25,6 +25,9 @@ public:
     QString ParaTexto(const QString& pExpr) const override;
     QString SemBloqueio() const override;
     QString BloqueioAtualizacao() const override;
+    QString VersaoServidor() const override;
+    QString NivelServidor() const override;
+    QString EdicaoServidor() const override;
     QString PreambuloTransacao() const override;
     QString InicioTransacao() const override;
 };

@@ -1,0 +1,156 @@
+// Saves PNG pictures of the station's windows for review: the main window
+// with the login, the password change, the station configuration, the version
+// notes and the about box. Runs on a copy of the demo database beside the
+// program; usage: capturas <output folder>. See scripts/capturas.sh.
+#include "app/uInicializacao.h"
+#include "infra/uAplicacao.h"
+#include "infra/uPrompts.h"
+#include "ui/shell/uFrmNotasVersao.h"
+#include "ui/shell/uFrmPrincipal.h"
+#include "ui/shell/uFrmSobre.h"
+#include "ui/users/uFrmLogin.h"
+#include "ui/users/uFrmUsuarioAlterarSenha.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+QString gDestino;
+int gFalhas = 0;
+
+// Messages are written out instead of shown: nothing may wait for a person.
+class TPromptsCaptura : public IPrompts {
+public:
+    bool Perguntar(const QString& pTexto, const QString&, TIcone, bool) override
+    {
+        std::fprintf(stderr, "pergunta: %s [Não]\n", qUtf8Printable(pTexto));
+        return false;
+    }
+    void Informar(const QString& pTexto, const QString&, TIcone) override
+    {
+        std::fprintf(stderr, "mensagem: %s\n", qUtf8Printable(pTexto));
+    }
+    void MostrarErro(const QString& pTexto, const QString&) override
+    {
+        std::fprintf(stderr, "erro: %s\n", qUtf8Printable(pTexto));
+    }
+    void MostrarErroConferencia(const QString& pTexto) override { MostrarErro(pTexto, QString()); }
+    QString EscolherArquivoSalvar(const QString&, const QString&, const QString&, const QString&) override
+    {
+        return QString();
+    }
+};
+
+// The main window with a dialog drawn where it stands over it.
+void Salvar(const QString& pNome, QWidget* pDialogo = nullptr)
+{
+    QApplication::processEvents();
+    QPixmap imagem = frmPrincipal->grab();
+    if (pDialogo) {
+        // Centred over the main window, as on a screen of its size.
+        QPainter p(&imagem);
+        const QPixmap dialogo = pDialogo->grab();
+        p.drawPixmap((imagem.width() - dialogo.width()) / 2, (imagem.height() - dialogo.height()) / 2, dialogo);
+    }
+    const QString arquivo = QDir(gDestino).filePath(pNome);
+    if (imagem.save(arquivo))
+        std::printf("%s\n", qUtf8Printable(arquivo));
+    else
+        ++gFalhas;
+}
+
+// Runs pPasso on the modal dialog of type T as soon as it is shown.
+template <typename T>
+void QuandoAbrir(std::function<void(T*)> pPasso)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, pPasso] {
+        if (auto* dialogo = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            pPasso(dialogo);
+        }
+    });
+    timer->start();
+}
+
+void Roteiro()
+{
+    QuandoAbrir<TfrmLogin>([](TfrmLogin* login) {
+        login->edtCodigo->setText(QStringLiteral("12"));
+        login->edtSenha->setFocus();
+        login->edtSenha->setText(QStringLiteral("1234"));
+        Salvar(QStringLiteral("01-login.png"), login);
+        login->ImgBtnOkClick();
+        QTimer::singleShot(100, [] {
+            QuandoAbrir<TfrmUsuarioAlterarSenha>([](TfrmUsuarioAlterarSenha* senha) {
+                senha->edtSenhaAtual->setText(QStringLiteral("1234"));
+                senha->edtNovaSenha->setText(QStringLiteral("abcd"));
+                Salvar(QStringLiteral("02-alterar-senha.png"), senha);
+                senha->reject();
+            });
+            frmPrincipal->AlterarSenha1->trigger();
+
+            frmPrincipal->Estao1->trigger();
+            Salvar(QStringLiteral("03-configurar-estacao.png"));
+
+            QuandoAbrir<TFrmNotasVersao>([](TFrmNotasVersao* notas) {
+                notas->CbVersao->setCurrentIndex(0);
+                Salvar(QStringLiteral("04-notas-versao.png"), notas);
+                notas->reject();
+            });
+            frmPrincipal->MnSairNotaVersao->trigger();
+
+            QuandoAbrir<TfrmSobre>([](TfrmSobre* sobre) {
+                Salvar(QStringLiteral("05-sobre.png"), sobre);
+                sobre->reject();
+            });
+            frmPrincipal->Sobre1->trigger();
+            QCoreApplication::exit(gFalhas);
+        });
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    gDestino = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("capturas")).absolutePath();
+    QDir().mkpath(gDestino);
+
+    // A copy of the demo database, so that the pictures change nothing.
+    QTemporaryDir pasta;
+    const QString programa = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    for (const char* arquivo : {"conferencia.db", "cntPrincipal.udl", "DEVO8.html"})
+        QFile::copy(programa + QLatin1String(arquivo), pasta.filePath(QLatin1String(arquivo)));
+    QFile(pasta.filePath(QStringLiteral("D8EDO.rav"))).open(QIODevice::WriteOnly);
+    Aplicacao::DefinirPasta(pasta.path());
+
+    Inicializacao::ConfigurarAplicacao();
+    TPromptsCaptura prompts;
+    DefinirPrompts(&prompts);
+    Inicializacao::CriarObjetos({QStringLiteral("-q8")});
+    if (!frmPrincipal)
+        return 1;
+    frmPrincipal->resize(1100, 680);
+    frmPrincipal->show();
+    Roteiro();
+    const int codigo = QApplication::exec();
+    Inicializacao::DestruirObjetos();
+    DefinirPrompts(nullptr);
+    return codigo;
+}

@@ -1,0 +1,298 @@
+#include "ui/shell/uFrmPadrao.h"
+
+#include "domain/uTHistorico.h"
+#include "domain/uTParametro.h"
+#include "domain/uTUsuario.h"
+#include "infra/uAplicacao.h"
+#include "infra/uErro.h"
+#include "infra/uFuncoes.h"
+#include "infra/uLoggerSingleton.h"
+#include "infra/uPrompts.h"
+#include "ui/shell/uFrmAguarde.h"
+#include "ui/shell/uFrmPadraoPrincipal.h"
+#include "ui/shell/uIcones.h"
+#include "ui/shell/uMotorRelatorio.h"
+#include "ui/users/uFrmUsuarioValidar.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSysInfo>
+#include <QToolButton>
+
+TfrmPadrao::TfrmPadrao(QWidget* pPai) : QDialog(pPai)
+{
+    setWindowTitle(QStringLiteral("Form Padrão"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setMaximumSize(2000, 1600);
+    // Key preview: the window sees Enter and Esc before its controls do.
+    qApp->installEventFilter(this);
+}
+
+TfrmPadrao::~TfrmPadrao() = default;
+
+bool TfrmPadrao::Executar(const std::function<void()>& pCorpo) noexcept
+{
+    QString mensagem;
+    try {
+        pCorpo();
+        return true;
+    } catch (const std::exception& e) {
+        mensagem = MensagemDe(e);
+    } catch (...) {
+        mensagem = QStringLiteral("Erro inesperado.");
+    }
+    try {
+        Prompts().MostrarErro(mensagem);
+    } catch (...) {
+    }
+    return false;
+}
+
+QString TfrmPadrao::NomeClasse() const { return QString::fromLatin1(metaObject()->className()); }
+
+void TfrmPadrao::FormCreate()
+{
+    if (auto* principal = TfrmPadraoPrincipal::Instancia()) {
+        vgUsuario = principal->Usuario();
+        vgPath = principal->Path();
+        vgImpressora = principal->Impressora();
+        vgImagemAtivo = principal->ImagemAtivo();
+        vgNomeComputador = principal->NomeComputador();
+    } else {
+        vgPath = Aplicacao::Pasta();
+        vgNomeComputador = ObterNomeComputador();
+        vgImagemAtivo = {QPixmap(), Icone(TFigura::Remover, 16)};
+    }
+    DesabilitarCampos();
+    vSysInfo.OS = QSysInfo::prettyProductName();
+    RegistrarInformacao(QStringLiteral("Form aberto."));
+}
+
+bool TfrmPadrao::FormClose()
+{
+    LiberarObjetos();
+    return true;
+}
+
+void TfrmPadrao::done(int pResultado)
+{
+    bool fechar = false;
+    Executar([&] { fechar = FormClose(); });
+    if (fechar)
+        QDialog::done(pResultado);
+}
+
+void TfrmPadrao::Fechar()
+{
+    if (auto* janela = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        janela->close();
+    else
+        close();
+}
+
+void TfrmPadrao::FocarProximo()
+{
+    QWidget* atual = QApplication::focusWidget();
+    if (!atual || !(atual == this || isAncestorOf(atual)))
+        atual = this;
+    for (QWidget* w = atual->nextInFocusChain(); w && w != atual; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && w->isVisible() && w->isEnabled() && !w->focusProxy()
+            && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+bool TfrmPadrao::eventFilter(QObject* pObjeto, QEvent* pEvento)
+{
+    if (pEvento->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(pObjeto, pEvento);
+    auto* alvo = qobject_cast<QWidget*>(pObjeto);
+    // Only the first receiver of the key: the focused control of this window.
+    if (!alvo || !(alvo == this || isAncestorOf(alvo)) || (alvo != QApplication::focusWidget() && alvo != this))
+        return false;
+    bool consumida = false;
+    Executar([&] { consumida = FormKeyPress(static_cast<QKeyEvent*>(pEvento)); });
+    return consumida;
+}
+
+bool TfrmPadrao::FormKeyPress(QKeyEvent* pTecla)
+{
+    switch (pTecla->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        // A focused button is pressed by Enter; every other control passes on.
+        QWidget* foco = QApplication::focusWidget();
+        if (qobject_cast<QPushButton*>(foco) || qobject_cast<QToolButton*>(foco))
+            return false;
+        FocarProximo();
+        return true;
+    }
+    case Qt::Key_Escape:
+        if (vgHabilitado)
+            return false;
+        Fechar();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TfrmPadrao::keyPressEvent(QKeyEvent* pTecla)
+{
+    // QDialog would close on Esc and press the default button on Enter; here
+    // Esc and Enter mean what FormKeyPress says, and nothing else.
+    switch (pTecla->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        pTecla->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(pTecla);
+    }
+}
+
+void TfrmPadrao::PrepararHistorico()
+{
+    if (!vgHistorico)
+        vgHistorico = std::make_unique<THistorico>();
+    vgHistorico->SetDataHora(QDateTime());
+    vgHistorico->SetCodigoUsuario(vgUsuario ? vgUsuario->Codigo() : 0);
+    vgHistorico->SetCodigoFuncao(vgCodigoFuncao);
+    vgHistorico->SetEstacao(vgNomeComputador);
+    vgHistorico->SetModulo(Aplicacao::Nome);
+    vgHistorico->SetVersao(ObterVersao());
+    vgHistorico->SetObservacao(QString());
+}
+
+void TfrmPadrao::DesabilitarCampos() { vgHabilitado = false; }
+void TfrmPadrao::ExcluirRegistro() {}
+void TfrmPadrao::HabilitarCampos() { vgHabilitado = true; }
+void TfrmPadrao::LimparCampos() {}
+void TfrmPadrao::LiberarObjetos() { vgHistorico.reset(); }
+void TfrmPadrao::GravarRegistro() {}
+void TfrmPadrao::Novo() { LimparCampos(); }
+void TfrmPadrao::Pesquisar() {}
+void TfrmPadrao::Imprimir() {}
+void TfrmPadrao::Exportar() {}
+
+void TfrmPadrao::Salvar()
+{
+    RegistrarInformacao(QStringLiteral("Salvando registro..."));
+    PrepararHistorico();
+    GravarRegistro();
+    RegistrarInformacao(QStringLiteral("Registro salvo com sucesso."));
+    Prompts().Informar(QStringLiteral("Registro salvo com sucesso!"), QStringLiteral("Sucesso"), TIcone::Informacao);
+    DesabilitarCampos();
+}
+
+void TfrmPadrao::Excluir()
+{
+    if (!Prompts().Perguntar(QStringLiteral("Deseja EXCLUIR o registro selecionado?"), QStringLiteral("Excluir"),
+                             TIcone::Aviso, true))
+        return;
+    RegistrarInformacao(QStringLiteral("Excluindo registro..."));
+    PrepararHistorico();
+    ExcluirRegistro();
+    RegistrarInformacao(QStringLiteral("Registro excluído com sucesso."));
+    Prompts().Informar(QStringLiteral("Registro excluído com sucesso!"), QStringLiteral("Sucesso"), TIcone::Informacao);
+    LimparCampos();
+    DesabilitarCampos();
+    FocarProximo();
+}
+
+void TfrmPadrao::Cancelar()
+{
+    if (!vgHabilitado) {
+        Fechar();
+        return;
+    }
+    if (!Prompts().Perguntar(QStringLiteral("Deseja CANCELAR a digitação?"), QStringLiteral("Cancelar"),
+                             TIcone::Pergunta, true))
+        return;
+    DesabilitarCampos();
+    LimparCampos();
+}
+
+void TfrmPadrao::ValidarAcesso()
+{
+    if (!vgUsuario || !vgUsuario->TemFuncao(vgCodigoFuncao))
+        GerarErro(QStringLiteral("Acesso não permitido!\rVocê não tem permissão de acesso para esta função."));
+}
+
+int TfrmPadrao::ValidarPermissao(int pCodigoFuncao)
+{
+    if (vgUsuario && vgUsuario->TemFuncao(pCodigoFuncao))
+        return vgUsuario->Codigo();
+    std::unique_ptr<TUsuario> autorizador;
+    if (Prompts().Perguntar(QStringLiteral("Função não permitida!\rVocê não tem permissão para executar essa função.\r"
+                                           "Deseja solicitar autorização de outro usuário?"),
+                            QString(), TIcone::Erro, true))
+        autorizador = SolicitarAutorizacao();
+    if (autorizador && !autorizador->TemFuncao(pCodigoFuncao))
+        autorizador.reset();
+    if (!autorizador)
+        GerarErro(QStringLiteral("Operação cancelada!\rUsuário sem permissão."));
+    return autorizador->Codigo();
+}
+
+std::unique_ptr<TUsuario> TfrmPadrao::SolicitarAutorizacao()
+{
+    TfrmUsuarioValidar dialogo(this);
+    if (dialogo.exec() != QDialog::Accepted)
+        return nullptr;
+    return dialogo.TomarUsuario();
+}
+
+void TfrmPadrao::DefinirAtalhos(std::initializer_list<TAtalhos> pAtalhos)
+{
+    vgAtalhos.assign(pAtalhos.begin(), pAtalhos.end());
+    if (auto* principal = TfrmPadraoPrincipal::Instancia())
+        principal->HabilitarAtalhos();
+}
+
+void TfrmPadrao::RegistrarInformacao(const QString& pTexto) const
+{
+    vLogger = &TLoggerSingleton::ObterInstancia();
+    vLogger->RegistrarLog(QLatin1Char('[') + NomeClasse() + QStringLiteral("] ") + pTexto, llInfo);
+}
+
+void TfrmPadrao::GerarErro(const QString& pTexto) const
+{
+    const QString texto = QLatin1Char('[') + NomeClasse() + QStringLiteral("] ") + pTexto;
+    vLogger = &TLoggerSingleton::ObterInstancia();
+    vLogger->RegistrarLog(texto, llError);
+    throw EErro(texto);
+}
+
+void TfrmPadrao::MostrarAguarde()
+{
+    TfrmAguarde::Mostrar(vgWindowList);
+}
+
+void TfrmPadrao::FecharAguarde()
+{
+    TfrmAguarde::Fechar(vgWindowList);
+}
+
+void TfrmPadrao::ImprimirRelatorio(const QString& pRelatorio, bool pVisualizar, const QString& pArquivo, bool pPDF)
+{
+    TPedidoRelatorio pedido;
+    if (auto* principal = TfrmPadraoPrincipal::Instancia())
+        pedido.Projeto = principal->ArquivoRelatorios();
+    pedido.Relatorio = pRelatorio;
+    pedido.Visualizar = pVisualizar;
+    pedido.Arquivo = pArquivo;
+    pedido.PDF = pPDF;
+    pedido.Modulo = Aplicacao::Nome;
+    pedido.Versao = ObterVersao();
+    if (vgUsuario)
+        pedido.Usuario = QString::number(vgUsuario->Codigo()) + QStringLiteral(" - ") + vgUsuario->Nome();
+    ExecutarRelatorio(pedido);
+}
+
+QString TfrmPadrao::PegarParametro(const QString& pNome) const { return TParametro::PegarParametro(pNome); }

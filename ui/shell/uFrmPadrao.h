@@ -1,0 +1,134 @@
+#pragma once
+#include <QDialog>
+#include <QList>
+#include <QPixmap>
+#include <QPointer>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+class QKeyEvent;
+class TUsuario;
+class THistorico;
+class TImpressora;
+class TLoggerSingleton;
+
+// The toolbar actions a window supports.
+enum TAtalhos : quint8 { aNovo = 0, aSalvar = 1, aCancelar = 2, aExcluir = 3, aPesquisar = 4, aImprimir = 5, aExportar = 6 };
+
+// Platform facts taken when a window is created.
+struct TSysInfo {
+    QString OS;
+};
+
+// Base of every working window and dialog: the shared references of the
+// logged-in station, the editing state with the New/Save/Cancel/Delete
+// protocol the main window's toolbar drives, Enter as Tab and Esc, access and
+// permission checks, the logged error exit, the wait window, reports and
+// system parameters.
+//
+// A descendant builds its controls in its constructor and then calls
+// FormCreate(), so that the class name in the log and the overridden steps
+// are its own; then it sets vgCodigoFuncao and its own state.
+class TfrmPadrao : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmPadrao(QWidget* pPai = nullptr);
+    ~TfrmPadrao() override;
+
+    // The single helper every handler body (slot, event, timer) runs through:
+    // any error is shown with the application's error display, so that no
+    // exception crosses Qt's event loop. Returns false when the body failed.
+    static bool Executar(const std::function<void()>& pCorpo) noexcept;
+
+    // Every way a dialog ends (OK, Cancel, Esc, the close button, the child
+    // window's close) passes the closing step first.
+    void done(int pResultado) override;
+
+    // The toolbar's operations on the active window.
+    virtual void Novo();
+    void Salvar();
+    virtual void Cancelar();
+    void Excluir();
+    virtual void Pesquisar();
+    virtual void Imprimir();
+    virtual void Exportar();
+
+    // May the user open this window (vgCodigoFuncao)? Raises the refusal.
+    void ValidarAcesso();
+    // The code of the user who may run the function: the current user, or
+    // another one who authorises it. Raises when nobody does.
+    int ValidarPermissao(int pCodigoFuncao);
+
+    const std::vector<TAtalhos>& Atalhos() const { return vgAtalhos; }
+    bool Habilitado() const { return vgHabilitado; }
+    int CodigoFuncao() const { return vgCodigoFuncao; }
+    TUsuario* Usuario() const { return vgUsuario; }
+
+    // The wait window around a long operation; pair them (TAguardeAberto).
+    void MostrarAguarde();
+    void FecharAguarde();
+
+    void ImprimirRelatorio(const QString& pRelatorio, bool pVisualizar, const QString& pArquivo, bool pPDF);
+    QString PegarParametro(const QString& pNome) const;
+
+protected:
+    void FormCreate();
+    // The closing step; false keeps the window open.
+    virtual bool FormClose();
+    // Form-level keys, seen before the focused control: true when consumed.
+    virtual bool FormKeyPress(QKeyEvent* pTecla);
+
+    virtual void PrepararHistorico();
+    virtual void DesabilitarCampos();
+    virtual void ExcluirRegistro();
+    virtual void HabilitarCampos();
+    virtual void LimparCampos();
+    virtual void LiberarObjetos();
+    virtual void GravarRegistro();
+
+    // The user validation dialog; the validated user, or none.
+    virtual std::unique_ptr<TUsuario> SolicitarAutorizacao();
+
+    void DefinirAtalhos(std::initializer_list<TAtalhos> pAtalhos);
+    void RegistrarInformacao(const QString& pTexto) const;
+    // Logs "[class] text" at error level and raises the same text.
+    [[noreturn]] void GerarErro(const QString& pTexto) const;
+
+    // Closes the window, as a dialog or as a child of the main window.
+    void Fechar();
+    // Moves the focus to the next control in tab order within this window.
+    void FocarProximo();
+    QString NomeClasse() const;
+
+    bool eventFilter(QObject* pObjeto, QEvent* pEvento) override;
+    void keyPressEvent(QKeyEvent* pTecla) override;
+
+    QList<QPointer<QWidget>> vgWindowList;
+    int vgCodigoFuncao = 0;
+    TUsuario* vgUsuario = nullptr;
+    std::unique_ptr<THistorico> vgHistorico;
+    TImpressora* vgImpressora = nullptr;
+    QList<QPixmap> vgImagemAtivo;
+    mutable TLoggerSingleton* vLogger = nullptr;
+    QString vgNomeComputador;
+    QString vgPath;
+    bool vgHabilitado = false;
+    std::vector<TAtalhos> vgAtalhos;
+    TSysInfo vSysInfo;
+};
+
+// Shows the wait window for the lifetime of the object, also when the
+// operation fails.
+class TAguardeAberto {
+public:
+    explicit TAguardeAberto(TfrmPadrao& pJanela) : FJanela(pJanela) { FJanela.MostrarAguarde(); }
+    ~TAguardeAberto() { FJanela.FecharAguarde(); }
+    TAguardeAberto(const TAguardeAberto&) = delete;
+    TAguardeAberto& operator=(const TAguardeAberto&) = delete;
+
+private:
+    TfrmPadrao& FJanela;
+};

@@ -1,0 +1,61 @@
+#include "ui/shell/uFrmPrincipal.h"
+
+#include "infra/uAplicacao.h"
+#include "infra/uPrompts.h"
+#include "ui/shell/uFrmNotasVersao.h"
+#include "ui/shell/uFrmPadrao.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+TfrmPrincipal* frmPrincipal = nullptr;
+
+namespace {
+void AindaIndisponivel(const QString& pJanela)
+{
+    Prompts().Informar(QStringLiteral("%1 ainda não está disponível nesta versão.").arg(pJanela), Aplicacao::Titulo,
+                       TIcone::Informacao);
+}
+}  // namespace
+
+TfrmPrincipal::TfrmPrincipal(const QStringList& pArgumentos, QWidget* pPai) : TfrmPadraoPrincipal(pArgumentos, pPai)
+{
+    vgCodigoModulo = CodigoModuloConferencia;
+    setWindowTitle(Aplicacao::Titulo);
+    auto item = [this](QMenu* pMenu, const QString& pTexto, void (TfrmPrincipal::*pClique)()) {
+        QAction* a = pMenu->addAction(pTexto);
+        connect(a, &QAction::triggered, this, [this, pClique] { TfrmPadrao::Executar([&] { (this->*pClique)(); }); });
+        return a;
+    };
+    mnConferir = menuBar()->addMenu(QStringLiteral("&Conferir"));
+    Sada1 = item(mnConferir, QStringLiteral("&Saída"), &TfrmPrincipal::Sada1Click);
+    mnRelatorios = menuBar()->addMenu(QStringLiteral("&Relatórios"));
+    Produtividade1 = item(mnRelatorios, QStringLiteral("&Produtividade"), &TfrmPrincipal::Produtividade1Click);
+    SobrasdeConferencia1 =
+        item(mnRelatorios, QStringLiteral("&Sobras de Conferência"), &TfrmPrincipal::SobrasdeConferencia1Click);
+    if (!frmPrincipal)
+        frmPrincipal = this;
+}
+
+TfrmPrincipal::~TfrmPrincipal()
+{
+    if (frmPrincipal == this)
+        frmPrincipal = nullptr;
+}
+
+void TfrmPrincipal::MnSairNotaVersaoClick()
+{
+    TFrmNotasVersao notas(this);
+    notas.exec();
+}
+
+// The checking screen and the reports join with their own windows.
+void TfrmPrincipal::Sada1Click() { AindaIndisponivel(QStringLiteral("A conferência de saída")); }
+
+void TfrmPrincipal::Produtividade1Click() { AindaIndisponivel(QStringLiteral("O relatório de produtividade")); }
+
+void TfrmPrincipal::SobrasdeConferencia1Click()
+{
+    AindaIndisponivel(QStringLiteral("O relatório de sobras de conferência"));
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+// One run of a report of the report project, as a window asks for it.
+struct TPedidoRelatorio {
+    QString Projeto;     // the report project file; empty when none was found at start
+    QString Relatorio;   // the report's name in the project
+    bool Visualizar = true;
+    QString Arquivo;     // output file when PDF
+    bool PDF = false;
+    // The project's parameters.
+    QString Modulo;
+    QString Versao;
+    QString Usuario;
+};
+
+// The report engine that runs the requests. Until one is installed, a request
+// tells the operator that printing is not available in this version.
+using TMotorRelatorio = std::function<void(const TPedidoRelatorio&)>;
+void DefinirMotorRelatorio(TMotorRelatorio pMotor);
+void ExecutarRelatorio(const TPedidoRelatorio& pPedido);
