@@ -5,5 +5,5 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return Inicializacao::Executar();
+    return Inicializacao::Executar(QCoreApplication::arguments().mid(1));
 }

@@ -60,10 +60,10 @@ void DestruirObjetos()
     ModulosDados::Destruir();
 }
 
-int Executar()
+int Executar(const QStringList& pArgumentos)
 {
     ConfigurarAplicacao();
-    CriarObjetos(QCoreApplication::arguments().mid(1));
+    CriarObjetos(pArgumentos);
     // The benchmark measures the start-up alone.
     if (qEnvironmentVariableIsSet("CONFERENCIA_SAIR_APOS_INICIAR"))
         Aplicacao::SolicitarTermino();

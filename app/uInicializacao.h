@@ -11,7 +11,8 @@ void ConfigurarAplicacao();
 // pArgumentos: the command line after the program's name.
 void CriarObjetos(const QStringList& pArgumentos);
 void DestruirObjetos();
-// The whole sequence; returns the process's exit code.
-int Executar();
+// The whole sequence; returns the process's exit code. pArgumentos: the
+// command line after the program's name.
+int Executar(const QStringList& pArgumentos);
 
 }  // namespace Inicializacao

@@ -328,17 +328,13 @@ void TfrmPadraoPrincipal::EfetuarLogin()
 {
     // The user goes before the dialog is made: nothing may borrow it any more.
     vgUsuario.reset();
-    bool entrou = false;
     if (!Aplicacao::TerminoSolicitado()) {
         TfrmLogin login(this);
         login.vgCodigoModulo = vgCodigoModulo;
-        if (login.exec() == QDialog::Accepted) {
-            vgUsuario = login.TomarUsuario();
-            entrou = vgUsuario != nullptr;
-        }
+        if (login.exec() == QDialog::Accepted)
+            DefinirUsuario(login.TomarUsuario());
     }
-    if (entrou) {
-        sbrPrincipal[2]->setText(QStringLiteral("Usuário: ") + vgUsuario->Nome());
+    if (vgUsuario) {
         if (vgUsuario->Senha() == ConfiguracaoEstacao::SenhaPadrao()) {
             Prompts().Informar(QStringLiteral("Você está usando o sistema pela primeira vez.\r"
                                               "Altere a senha padrão antes de acessar o sistema"),
@@ -350,6 +346,12 @@ void TfrmPadraoPrincipal::EfetuarLogin()
         Aplicacao::SolicitarTermino();
     }
     AtualizarControleVersao(vgCodigoModulo, ObterVersao());
+}
+
+void TfrmPadraoPrincipal::DefinirUsuario(std::unique_ptr<TUsuario> pUsuario)
+{
+    vgUsuario = std::move(pUsuario);
+    sbrPrincipal[2]->setText(QStringLiteral("Usuário: ") + (vgUsuario ? vgUsuario->Nome() : QString()));
 }
 
 void TfrmPadraoPrincipal::AlterarSenha()

@@ -45,6 +45,8 @@ public:
     // The report project found at start; empty when none was.
     const QString& ArquivoRelatorios() const { return FArquivoRelatorios; }
 
+    // Takes over the logged-in user and shows its name in the status bar.
+    void DefinirUsuario(std::unique_ptr<TUsuario> pUsuario);
     void HabilitarAtalhos();
     void EfetuarLogin();
     void AlterarSenha();

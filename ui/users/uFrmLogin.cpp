@@ -85,8 +85,6 @@ TfrmLogin::TfrmLogin(QWidget* pPai) : TfrmPadrao(pPai)
     connect(btnOK, &QPushButton::clicked, this, [this] { Executar([this] { ImgBtnOkClick(); }); });
     connect(ImgBtnCancelar, &QAbstractButton::clicked, this, &QDialog::reject);
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    edtCodigo->installEventFilter(this);
-    edtSenha->installEventFilter(this);
 
     FormCreate();
     LblUsuario->clear();
@@ -210,6 +208,8 @@ void TfrmLogin::paintEvent(QPaintEvent* e)
 
 bool TfrmLogin::FormKeyPress(QKeyEvent*) { return false; }
 
+// The base window already watches every event of the program (key preview):
+// the fields' keys and focus are taken from there.
 bool TfrmLogin::eventFilter(QObject* pObjeto, QEvent* pEvento)
 {
     if (pObjeto == edtCodigo || pObjeto == edtSenha) {

@@ -1,0 +1,99 @@
+#pragma once
+#include "domain/uTUsuario.h"
+#include "tests/fixtures/banco/uBancoTeste.h"
+#include "tests/fixtures/banco/uCenario.h"
+#include "ui/shell/uFrmPrincipal.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+// A station on a fresh database with the demo's users: 1 SUPERVISOR (every
+// function), 12 ANA (functions 11 and 39, 42 personally), 13 BRUNO (default
+// password), 14 CARLOS (inactive), 15 DIEGO (no module 7), all with password
+// 1234 but BRUNO's 846.
+class TEstacaoTeste : public TBancoTeste {
+protected:
+    void SetUp() override
+    {
+        TBancoTeste::SetUp();
+        QApplication::setQuitOnLastWindowClosed(false);
+        Executar("insert into tbUsuarioPerfil (cdPerfil, nmPerfil) values (1, 'Supervisor')");
+        Executar("insert into tbUsuarioPerfil (cdPerfil, nmPerfil) values (2, 'Conferente')");
+        Executar("insert into tbUsuarioPerfil (cdPerfil, nmPerfil) values (3, 'Separador')");
+        TCenario()
+            .Usuario(1, "SUPERVISOR", "1234", 1)
+            .Usuario(12, "ANA", "1234", 2)
+            .Usuario(13, "BRUNO", "846", 2)
+            .Usuario(14, "CARLOS", "1234", 2, 2)
+            .Usuario(15, "DIEGO", "1234", 3);
+        Executar("insert into tbUsuarioPerfilModulo (cdPerfil, cdModulo) values (1, 7)");
+        Executar("insert into tbUsuarioPerfilModulo (cdPerfil, cdModulo) values (2, 7)");
+        for (int funcao : {11, 39, 40, 41, 42, 43, 45, 59})
+            Executar(QStringLiteral("insert into tbUsuarioPerfilFuncao (cdPerfil, cdFuncao) values (1, %1)").arg(funcao));
+        Executar("insert into tbUsuarioPerfilFuncao (cdPerfil, cdFuncao) values (2, 11)");
+        Executar("insert into tbUsuarioPerfilFuncao (cdPerfil, cdFuncao) values (2, 39)");
+        Executar("insert into tbUsuarioFuncao (cdUsuario, cdFuncao) values (12, 42)");
+        // The report project is found, so that starting shows no message.
+        FPasta->Escrever("D8EDO.rav", "");
+    }
+
+    void TearDown() override
+    {
+        FPassos.reset();
+        FPrincipal.reset();
+        TBancoTeste::TearDown();
+    }
+
+    TfrmPrincipal& Principal(const QStringList& pArgumentos = {QStringLiteral("-q8")})
+    {
+        if (!FPrincipal)
+            FPrincipal = std::make_unique<TfrmPrincipal>(pArgumentos);
+        return *FPrincipal;
+    }
+
+    // The main window shown and active, with a user logged in (no dialog).
+    TfrmPrincipal& Entrar(int pCodigo)
+    {
+        TfrmPrincipal& p = Principal();
+        p.DefinirUsuario(TUsuario::PegarUsuario(pCodigo));
+        Mostrar(p);
+        return p;
+    }
+
+    static void Mostrar(QWidget& pJanela)
+    {
+        pJanela.resize(1000, 600);
+        pJanela.show();
+        pJanela.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&pJanela));
+    }
+
+    // Runs pPasso on the modal dialog of type T as soon as it is shown. A
+    // dialog a failed step left open is closed, so that the test ends.
+    template <typename T>
+    void QuandoAbrir(std::function<void(T*)> pPasso)
+    {
+        auto* timer = new QTimer(FPassos.get());
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [timer, pPasso] {
+            auto* dialogo = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!dialogo)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            QPointer<T> guarda = dialogo;
+            pPasso(dialogo);
+            if (guarda && guarda->isVisible() && ::testing::Test::HasFailure())
+                guarda->reject();
+        });
+        timer->start();
+    }
+
+    std::unique_ptr<TfrmPrincipal> FPrincipal;
+    // Steps whose dialog never opened end with the test.
+    std::unique_ptr<QObject> FPassos = std::make_unique<QObject>();
+};
