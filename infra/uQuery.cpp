@@ -20,10 +20,12 @@ namespace {
 TTipoCampo TipoDe(QMetaType pTipo)
 {
     switch (pTipo.id()) {
+    // Codes of volumes, orders, boxes and products are 64-bit, and the embedded
+    // database labels every integer column alike: integers travel as 64-bit.
     case QMetaType::Int:
     case QMetaType::Short:
     case QMetaType::UShort:
-    case QMetaType::UInt: return TTipoCampo::Inteiro;
+    case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong: return TTipoCampo::Inteiro64;
     case QMetaType::Double:
@@ -40,6 +42,27 @@ QString MensagemBanco(const QSqlError& pErro)
 {
     QString texto = pErro.databaseText().trimmed();
     return texto.isEmpty() ? pErro.text().trimmed() : texto;
+}
+
+// The embedded database keeps date-times as text; the schema's names tell
+// which columns hold them ("dt" + name, "DataHora").
+bool NomeDeDataHora(const QString& pNome)
+{
+    return (pNome.size() > 2 && pNome.startsWith(QLatin1String("dt")) && pNome[2].isUpper())
+           || pNome.compare(QLatin1String("DataHora"), Qt::CaseInsensitive) == 0;
+}
+
+void ConverterDatas(TPacoteDados& pPacote)
+{
+    for (size_t c = 0; c < pPacote.Colunas.size(); ++c) {
+        TColunaPacote& coluna = pPacote.Colunas[c];
+        if (coluna.Tipo != TTipoCampo::Texto || !NomeDeDataHora(coluna.Nome))
+            continue;
+        coluna.Tipo = TTipoCampo::DataHora;
+        for (auto& linha : pPacote.Linhas)
+            if (!linha[c].isNull() && linha[c].typeId() == QMetaType::QString)
+                linha[c] = TCampo(linha[c]).AsDateTime();
+    }
 }
 
 TdmPrincipal& Principal()
@@ -218,5 +241,6 @@ TPacoteDados TQuery::Pacote()
         pacote.Linhas.push_back(std::move(linha));
         Proximo();
     }
+    ConverterDatas(pacote);
     return pacote;
 }
