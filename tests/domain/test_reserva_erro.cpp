@@ -1,4 +1,3 @@
-#include "domain/uModulosDados.h"
 #include "domain/uTEstoqueReserva.h"
 #include "domain/uTSaidaVolumeErro.h"
 #include "infra/uDialeto.h"
@@ -50,9 +49,9 @@ protected:
             .Volume(778, 8040, 2, 5)
             .LoteVolume(777, 1, 4, 4, 10)
             .LoteVolume(777, 2, 3, 0, 10)
-            .Reserva(777, 1, 9)                  // the volume's old reservation
-            .Reserva(777, 2, 3, 2)               // another reason, same record
-            .Reserva(778, 1, 5);                 // another volume
+            .Reserva(777, 1, 9)     // the volume's old reservation
+            .Reserva(777, 2, 3, 2)  // another reason, same record
+            .Reserva(778, 1, 5);    // another volume
     }
     // lot/address/stock type/quantity/user of each reservation
     std::string Reservas(const QString& pFiltro)
