@@ -125,8 +125,9 @@ struct TPiso {
         for (int i = 0; i < nomes.size(); ++i)
             q.bindValue(i, valores.value(nomes[i]));
         q.exec();
+        const int colunas = q.record().count();
         while (q.next())
-            for (int c = 0; c < q.record().count(); ++c)
+            for (int c = 0; c < colunas; ++c)
                 q.value(c);
     }
 };

@@ -92,8 +92,10 @@ TSaidaVolumeStatus* TSaidaVolume::Status()
 
 void TSaidaVolume::SetStatus(std::unique_ptr<TSaidaVolumeStatus> pStatus)
 {
-    if (pStatus.get() == FStatus.get())
+    if (pStatus.get() && pStatus.get() == FStatus.get()) {
+        pStatus.release();  // the object already held: one owner
         return;
+    }
     FCodigoStatus = pStatus ? pStatus->Codigo() : 0;
     FStatus = std::move(pStatus);
 }
@@ -107,8 +109,10 @@ TSaida* TSaidaVolume::Saida()
 
 void TSaidaVolume::SetSaida(std::unique_ptr<TSaida> pSaida)
 {
-    if (pSaida.get() == FSaida.get())
+    if (pSaida.get() && pSaida.get() == FSaida.get()) {
+        pSaida.release();  // the object already held: one owner
         return;
+    }
     FCodigoSaida = pSaida ? pSaida->Codigo() : 0;
     FSaida = std::move(pSaida);
 }
@@ -122,8 +126,10 @@ TCaixaTipo* TSaidaVolume::TipoCaixa()
 
 void TSaidaVolume::SetTipoCaixa(std::unique_ptr<TCaixaTipo> pTipo)
 {
-    if (pTipo.get() == FTipoCaixa.get())
+    if (pTipo.get() && pTipo.get() == FTipoCaixa.get()) {
+        pTipo.release();  // the object already held: one owner
         return;
+    }
     FCodigoTipoCaixa = pTipo ? pTipo->Codigo() : -1;
     FTipoCaixa = std::move(pTipo);
 }
@@ -137,8 +143,10 @@ TCaixa* TSaidaVolume::Caixa()
 
 void TSaidaVolume::SetCaixa(std::unique_ptr<TCaixa> pCaixa)
 {
-    if (pCaixa.get() == FCaixa.get())
+    if (pCaixa.get() && pCaixa.get() == FCaixa.get()) {
+        pCaixa.release();  // the object already held: one owner
         return;
+    }
     FCodigoCaixa = pCaixa ? pCaixa->Codigo() : 0;
     FCaixa = std::move(pCaixa);
 }

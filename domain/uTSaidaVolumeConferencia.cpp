@@ -1,6 +1,7 @@
 // The checking operations of a volume: start, count, lists, lot split,
 // pending stock, finish and cancel.
 #include "domain/data/uDmSaidaVolume.h"
+#include "domain/uTCaixa.h"
 #include "domain/uTEstoqueReserva.h"
 #include "domain/uTHistorico.h"
 #include "domain/uTSaidaVolume.h"

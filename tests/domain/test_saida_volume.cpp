@@ -4,6 +4,7 @@
 #include "domain/uTSaidaVolume.h"
 #include "domain/uTSaidaVolumeStatus.h"
 #include "infra/uClientDataSet.h"
+#include "infra/uDmPrincipal.h"
 #include "infra/uErro.h"
 #include "tests/fixtures/banco/uBancoTeste.h"
 #include "tests/fixtures/banco/uCenario.h"
@@ -197,8 +198,9 @@ TEST_F(Volume, CancelarReconferenciaSemOutrosUsuariosNaoGravaNulo)
     THistorico h = Historico(13);
     v->CancelarReconferencia(h);
     EXPECT_EQ(Status(), 101) << "no other user's history: left as it is";
+    EXPECT_EQ(Contar("select count(*) from tbSaidaVolumeHistorico"), 0) << "the user's own re-check row goes";
     Executar("update tbSaidaVolume set cdVolumeStatus = 6 where cdVolume = 777");
-    TCenario().Historico(777, 6, 12, "2026-01-05 09:00:00.000");
+    TCenario().Historico(777, 6, 12, "2026-01-05 09:00:00.000").Historico(777, 101, 13, "2026-01-05 10:00:00.000");
     v->CancelarReconferencia(h);
     EXPECT_EQ(Contar("select count(*) from tbSaidaVolumeHistorico where cdVolumeStatus = 101"), 1)
         << "acts only while the volume is in re-check";
