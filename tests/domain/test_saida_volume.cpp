@@ -6,6 +6,8 @@
 #include "infra/uClientDataSet.h"
 #include "infra/uDmPrincipal.h"
 #include "infra/uErro.h"
+#include "infra/uLoggerSingleton.h"
+#include "infra/uTransacao.h"
 #include "tests/fixtures/banco/uBancoTeste.h"
 #include "tests/fixtures/banco/uCenario.h"
 
@@ -460,4 +462,29 @@ TEST_F(Volume, IniciarSemQuantidadesNaoCriaLinhas)
     auto v = Abrir();
     v->IniciarNovaConferencia();
     EXPECT_EQ(Contar("select count(*) from tbSaidaVolumeConferencia"), 0);
+}
+
+TEST_F(Volume, FalhasDoBancoMostramCodigoDeSuporteEIniciarSoRepeteQuandoDono)
+{
+    auto v = Conferir(1, 1, 1);
+    Executar("alter table tbSaidaVolumeConferencia rename to tbConferenciaFora");
+    const QString item = Mensagem([&] { v->ConferirItem(1, 4, 10, 2); });
+    EXPECT_TRUE(item.startsWith("Informe esse Código(Orvik_854/121 ")) << item.toStdString();
+    EXPECT_TRUE(Mensagem([&] { v->ListarConferenciaProdutos(); }).startsWith("Informe esse Código: Orvik_026/528 "));
+    EXPECT_TRUE(Mensagem([&] { v->ListarConferenciaLotes(); }).startsWith("Informe esse Código: Orvik_038/038 "));
+    ASSERT_EQ(FPrompts->Textos("erro").size(), 3) << "each shown once before it is raised";
+    EXPECT_EQ(FPrompts->Textos("erro")[0], item);
+
+    // Count the attempts by the start's first command in a DEBUG log.
+    FPasta->Escrever("D8EDO.ini", "[Log]\r\nLevel=DEBUG\r\n");
+    TLoggerSingleton::Descartar();
+    auto tentativas = [&] { return FPasta->Log().count("[DEBUG] delete from tbSaidaVolumeConferencia where"); };
+    EXPECT_NE(Mensagem([&] { v->IniciarNovaConferencia(); }), "(no error)");
+    EXPECT_EQ(tentativas(), 5);
+    {
+        TTransacao outra;
+        EXPECT_NE(Mensagem([&] { v->IniciarNovaConferencia(); }), "(no error)");
+    }
+    EXPECT_EQ(tentativas(), 6) << "inside another operation's transaction: no retry";
+    Executar("alter table tbConferenciaFora rename to tbSaidaVolumeConferencia");
 }
