@@ -413,8 +413,9 @@ CREATE TABLE tbSaidaStatus (
     nmSaidaStatus     TEXT COLLATE NOCASE NOT NULL
 );
 
--- cdSaidaStatus is derived from the statuses of the order's volumes and may
--- be left NULL by the derivation (an order type it does not know).
+-- cdSaidaStatus is derived from the statuses of the order's volumes; other
+-- programs may leave it NULL, and a derivation without a rule for the order
+-- keeps whatever it holds.
 CREATE TABLE tbSaida (
     cdSaida           INTEGER NOT NULL PRIMARY KEY,
     dtSaida           TEXT,

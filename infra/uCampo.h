@@ -21,6 +21,8 @@ public:
 
     // Text stored as 'yyyy-mm-dd[ hh:mm[:ss[.zzz]]]' (or ISO with "T") as a date-time.
     static QDateTime TextoParaDataHora(const QString& pTexto);
+    // The same, in parts; false when the text is no date.
+    static bool LerDataHora(const QString& pTexto, QDate& pData, QTime& pHora);
 
 private:
     QVariant FValor;

@@ -62,7 +62,7 @@ bool ValoresIguais(const QVariant& a, const QVariant& b, TTipoCampo pTipo)
 
 // A value as the field stores it. Empty text in a field that is not text
 // means null, as typing nothing in a numeric entry does.
-QVariant Converter(const QVariant& pValor, const TCampo& pCampo)
+QVariant Converter(const QVariant& pValor, const TCampoDataSet& pCampo)
 {
     if (pValor.isNull())
         return QVariant();
@@ -179,7 +179,7 @@ QString TLinha::Texto(int pCampo) const
     const QVariant v = Valor(pCampo);
     if (v.isNull())
         return QString();
-    const TCampo& campo = FDados->Campo(pCampo);
+    const TCampoDataSet& campo = FDados->Campo(pCampo);
     const QLocale local;
     switch (campo.Tipo) {
     case TTipoCampo::Texto:
@@ -271,7 +271,7 @@ void TClientDataSet::IndexarNomes()
         FIndiceNomes.insert(ChaveNome(FCampos[i].Nome), int(i));
 }
 
-void TClientDataSet::IncluirCampo(TCampo pCampo)
+void TClientDataSet::IncluirCampo(TCampoDataSet pCampo)
 {
     if (IndiceCampo(pCampo.Nome) >= 0)
         throw EErro(QStringLiteral("Campo \"%1\" duplicado.").arg(pCampo.Nome));
@@ -287,7 +287,7 @@ void TClientDataSet::IncluirCampo(TCampo pCampo)
 
 void TClientDataSet::AdicionarCampo(const QString& pNome, TTipoCampo pTipo, int pTamanho)
 {
-    TCampo campo;
+    TCampoDataSet campo;
     campo.Nome = pNome;
     campo.Tipo = pTipo;
     campo.Tamanho = pTamanho;
@@ -297,7 +297,7 @@ void TClientDataSet::AdicionarCampo(const QString& pNome, TTipoCampo pTipo, int 
 void TClientDataSet::AdicionarCampoCalculado(const QString& pNome, TTipoCampo pTipo,
                                              TCalculo pCalculo)
 {
-    TCampo campo;
+    TCampoDataSet campo;
     campo.Nome = pNome;
     campo.Tipo = pTipo;
     campo.Calculo = std::move(pCalculo);
@@ -325,14 +325,14 @@ void TClientDataSet::DefinirFormato(const QString& pCampo, const QString& pForma
 void TClientDataSet::RemoverCamposDoPacote()
 {
     FCampos.erase(std::remove_if(FCampos.begin(), FCampos.end(),
-                                 [](const TCampo& c) { return !c.Definido; }),
+                                 [](const TCampoDataSet& c) { return !c.Definido; }),
                   FCampos.end());
     IndexarNomes();
 }
 
 QVariant TClientDataSet::ValorBruto(int pLinha, int pCampo) const
 {
-    const TCampo& campo = FCampos.at(size_t(pCampo));
+    const TCampoDataSet& campo = FCampos.at(size_t(pCampo));
     if (pLinha < 0)
         return QVariant();
     if (campo.Calculado())
@@ -378,9 +378,9 @@ void TClientDataSet::CarregarPacote(const TPacoteDados& pPacote)
 {
     // Built aside first, so that a value that does not convert leaves the set
     // as it was.
-    std::vector<TCampo> campos;
+    std::vector<TCampoDataSet> campos;
     QHash<QString, int> nomes;
-    for (const TCampo& c : FCampos)
+    for (const TCampoDataSet& c : FCampos)
         if (c.Definido) {
             nomes.insert(ChaveNome(c.Nome), int(campos.size()));
             campos.push_back(c);
@@ -390,7 +390,7 @@ void TClientDataSet::CarregarPacote(const TPacoteDados& pPacote)
     for (const TColunaPacote& coluna : pPacote.Colunas) {
         int c = nomes.value(ChaveNome(coluna.Nome), -1);
         if (c < 0) {
-            TCampo novo;
+            TCampoDataSet novo;
             novo.Nome = coluna.Nome;
             novo.Tipo = coluna.Tipo;
             novo.Definido = false;
@@ -759,7 +759,7 @@ void TClientDataSet::Anterior()
 bool TClientDataSet::Localizar(const QString& pCampo, const QVariant& pValor)
 {
     const int c = IndiceCampoObrigatorio(pCampo);
-    const TCampo& campo = FCampos[size_t(c)];
+    const TCampoDataSet& campo = FCampos[size_t(c)];
     QVariant alvo;
     try {
         alvo = Converter(pValor, campo);

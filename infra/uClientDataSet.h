@@ -47,7 +47,7 @@ private:
 using TCalculo = std::function<QVariant(const TLinha&)>;
 using TFiltro = std::function<bool(const TLinha&)>;
 
-struct TCampo {
+struct TCampoDataSet {
     QString Nome;
     TTipoCampo Tipo = TTipoCampo::Texto;
     QString Rotulo;   // display label; the name when never set
@@ -78,8 +78,8 @@ public:
     void DefinirRotulo(const QString& pCampo, const QString& pRotulo);
     void DefinirVisivel(const QString& pCampo, bool pVisivel);
     void DefinirFormato(const QString& pCampo, const QString& pFormato);
-    const std::vector<TCampo>& Campos() const { return FCampos; }
-    const TCampo& Campo(int pIndice) const { return FCampos.at(size_t(pIndice)); }
+    const std::vector<TCampoDataSet>& Campos() const { return FCampos; }
+    const TCampoDataSet& Campo(int pIndice) const { return FCampos.at(size_t(pIndice)); }
     int IndiceCampo(const QString& pNome) const;  // -1 when absent
 
     // Opening and closing. Closing drops the rows and the fields that came
@@ -162,7 +162,7 @@ private:
     int IndiceCampoObrigatorio(const QString& pNome) const;
     void VerificarAtivo() const;
     QVariant ValorBruto(int pLinha, int pCampo) const;
-    void IncluirCampo(TCampo pCampo);
+    void IncluirCampo(TCampoDataSet pCampo);
     void RemoverCamposDoPacote();
     void IndexarNomes();
     QVariant Extremo(const QString& pCampo, int pSinal) const;
@@ -179,7 +179,7 @@ private:
     void SeguirMestre();
     void MoverPara(int pPosicao, bool pEof);
 
-    std::vector<TCampo> FCampos;
+    std::vector<TCampoDataSet> FCampos;
     QHash<QString, int> FIndiceNomes;
     std::vector<std::vector<QVariant>> FLinhas;
     std::vector<int> FVisiveis;  // indices into FLinhas, in view order

@@ -61,3 +61,9 @@ int TempoLimiteLogin()
 }
 
 }  // namespace ConfiguracaoEstacao
+
+int ConfiguracaoEstacao::EsperaBloqueioMs()
+{
+    int ms = TArquivoIni(Arquivo()).LerInteiro(QStringLiteral("Banco"), QStringLiteral("EsperaBloqueioMs"), 10000);
+    return ms >= 0 ? ms : 10000;
+}

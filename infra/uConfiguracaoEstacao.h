@@ -34,5 +34,8 @@ QString SiteFabricante();
 QString DriverOdbc();
 // [Banco] TempoLimiteLogin: seconds to wait for a SQL Server login.
 int TempoLimiteLogin();
+// [Banco] EsperaBloqueioMs: how long a statement on the embedded database
+// waits for another station's write to end before it fails.
+int EsperaBloqueioMs();
 
 }  // namespace ConfiguracaoEstacao

@@ -50,8 +50,10 @@ void AbrirSqlite(QSqlDatabase& pBanco, const QString& pArquivo)
         throw EErro(QStringLiteral("Banco de dados não encontrado: %1").arg(pArquivo));
     pBanco.setDatabaseName(QUrl::fromLocalFile(pArquivo).toString(QUrl::FullyEncoded)
                            + QStringLiteral("?mode=rw"));
-    // Qt's default busy timeout is 5 s; several station processes may share the file.
-    pBanco.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=10000"));
+    // Several station processes may share the file: a statement waits this
+    // long for another station's write transaction (Qt's default is 5 s).
+    pBanco.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1")
+                                 .arg(ConfiguracaoEstacao::EsperaBloqueioMs()));
     if (!pBanco.open())
         throw EErro(MensagemBanco(pBanco.lastError()));
 }

@@ -54,7 +54,7 @@ QString EscaparAtributoXml(const QString& pTexto)
 // thousands separator: a regional "1.234,5" would open as text or as 1.2345.
 QString Numero(double pValor) { return QString::number(pValor, 'g', 15); }
 
-QString CelulaDados(const TLinha& pLinha, const TCampo& pCampo, int pIndice)
+QString CelulaDados(const TLinha& pLinha, const TCampoDataSet& pCampo, int pIndice)
 {
     static const QString kFim = QStringLiteral("</ss:Data></ss:Cell>");
     const QVariant valor = pLinha.Valor(pIndice);
@@ -90,7 +90,7 @@ QString CelulaDados(const TLinha& pLinha, const TCampo& pCampo, int pIndice)
 }
 
 // The check-box and button columns of the screens carry no data.
-bool CampoExportado(const TCampo& pCampo)
+bool CampoExportado(const TCampoDataSet& pCampo)
 {
     static const QStringList kColunasDeTela = {QStringLiteral("Ativo"),
                                                QStringLiteral("Excluir"),
@@ -123,7 +123,7 @@ QStringList LinhasPlanilha(const TClientDataSet& pDados)
 
     l << QStringLiteral("<ss:Row>");
     for (int c : campos) {
-        const TCampo& campo = pDados.Campo(c);
+        const TCampoDataSet& campo = pDados.Campo(c);
         l << QStringLiteral("<ss:Cell ss:StyleID=\"Titulo\"><ss:Data ss:Type=\"String\">")
                  + EscaparXml(campo.Rotulo.isEmpty() ? campo.Nome : campo.Rotulo)
                  + QStringLiteral("</ss:Data></ss:Cell>");

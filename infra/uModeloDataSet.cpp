@@ -100,7 +100,7 @@ QVariant TModeloDataSet::data(const QModelIndex& pIndice, int pPapel) const
     if (!FDados || c < 0 || pIndice.row() >= rowCount())
         return QVariant();
     const TLinha linha = FDados->Linha(pIndice.row());
-    const TCampo& campo = FDados->Campo(c);
+    const TCampoDataSet& campo = FDados->Campo(c);
     // A calculated field may fail (an address that does not fit its mask);
     // a grid paints such a cell empty rather than stop painting.
     try {
@@ -129,7 +129,7 @@ QVariant TModeloDataSet::headerData(int pSecao, Qt::Orientation pOrientacao, int
     const int c = Campo(pSecao);
     if (pOrientacao != Qt::Horizontal || pPapel != Qt::DisplayRole || !FDados || c < 0)
         return QAbstractTableModel::headerData(pSecao, pOrientacao, pPapel);
-    const TCampo& campo = FDados->Campo(c);
+    const TCampoDataSet& campo = FDados->Campo(c);
     return campo.Rotulo.isEmpty() ? campo.Nome : campo.Rotulo;
 }
 

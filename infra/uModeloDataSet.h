@@ -18,7 +18,7 @@ public:
     // Answers a role for a cell before the model does (row colours, fonts);
     // an invalid QVariant leaves the answer to the model.
     using TPapel =
-        std::function<QVariant(const TLinha& pLinha, const TCampo& pCampo, int pPapel)>;
+        std::function<QVariant(const TLinha& pLinha, const TCampoDataSet& pCampo, int pPapel)>;
 
     explicit TModeloDataSet(TClientDataSet& pDados, QObject* pPai = nullptr);
 

@@ -13,6 +13,7 @@ struct TQuery::TPreparado {
     QString TextoLog;
     QStringList Nomes;
     QSqlQuery Consulta;
+    QSqlRecord Registro;  // the open result's columns, read once per opening
 };
 
 namespace {
@@ -20,10 +21,12 @@ namespace {
 TTipoCampo TipoDe(QMetaType pTipo)
 {
     switch (pTipo.id()) {
+    // Codes of volumes, orders, boxes and products are 64-bit, and the embedded
+    // database labels every integer column alike: integers travel as 64-bit.
     case QMetaType::Int:
     case QMetaType::Short:
     case QMetaType::UShort:
-    case QMetaType::UInt: return TTipoCampo::Inteiro;
+    case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong: return TTipoCampo::Inteiro64;
     case QMetaType::Double:
@@ -40,6 +43,45 @@ QString MensagemBanco(const QSqlError& pErro)
 {
     QString texto = pErro.databaseText().trimmed();
     return texto.isEmpty() ? pErro.text().trimmed() : texto;
+}
+
+// The embedded database keeps date-times as text; the schema's names tell
+// which columns hold them ("dt" + name, "DataHora").
+bool NomeDeDataHora(const QString& pNome)
+{
+    return (pNome.size() > 2 && pNome.startsWith(QLatin1String("dt")) && pNome[2].isUpper())
+           || pNome.compare(QLatin1String("DataHora"), Qt::CaseInsensitive) == 0;
+}
+
+// A column whose values are all plain dates ('yyyy-mm-dd') becomes a date
+// column: a date carries no time zone to look up, and lists hold hundreds.
+bool SoDatas(const TPacoteDados& pPacote, size_t pColuna)
+{
+    for (const auto& linha : pPacote.Linhas)
+        if (!linha[pColuna].isNull() && linha[pColuna].toString().trimmed().size() != 10)
+            return false;
+    return true;
+}
+
+void ConverterDatas(TPacoteDados& pPacote)
+{
+    for (size_t c = 0; c < pPacote.Colunas.size(); ++c) {
+        TColunaPacote& coluna = pPacote.Colunas[c];
+        if (coluna.Tipo != TTipoCampo::Texto || !NomeDeDataHora(coluna.Nome))
+            continue;
+        coluna.Tipo = SoDatas(pPacote, c) ? TTipoCampo::Data : TTipoCampo::DataHora;
+        for (auto& linha : pPacote.Linhas) {
+            if (linha[c].isNull() || linha[c].typeId() != QMetaType::QString)
+                continue;
+            QDate data;
+            QTime hora;
+            const bool valida = TCampo::LerDataHora(linha[c].toString(), data, hora);
+            if (coluna.Tipo == TTipoCampo::Data)
+                linha[c] = valida ? QVariant(data) : QVariant(QMetaType(QMetaType::QDate));
+            else
+                linha[c] = valida ? QVariant(QDateTime(data, hora)) : QVariant(QMetaType(QMetaType::QDateTime));
+        }
+    }
 }
 
 TdmPrincipal& Principal()
@@ -160,6 +202,7 @@ void TQuery::Abrir()
 {
     Rodar();
     FAtivo = true;
+    FPreparado->Registro = FPreparado->Consulta.record();
     FNaLinha = FPreparado->Consulta.next();
     FLidas = FNaLinha ? 1 : 0;
 }
@@ -194,11 +237,10 @@ TCampo TQuery::Campo(const QString& pNome) const
 {
     if (!FAtivo || !FNaLinha)
         throw EErro(QStringLiteral("%1: nenhum registro para ler o campo %2.").arg(FNome, pNome));
-    const QSqlRecord registro = FPreparado->Consulta.record();
-    const int indice = registro.indexOf(pNome);
+    const int indice = FPreparado->Registro.indexOf(pNome);
     if (indice < 0)
         throw EErro(QStringLiteral("%1: campo %2 não encontrado.").arg(FNome, pNome));
-    return TCampo(registro.value(indice));
+    return TCampo(FPreparado->Consulta.value(indice));
 }
 
 TPacoteDados TQuery::Pacote()
@@ -206,17 +248,18 @@ TPacoteDados TQuery::Pacote()
     TPacoteDados pacote;
     if (!FAtivo)
         return pacote;
-    const QSqlRecord registro = FPreparado->Consulta.record();
-    for (int i = 0; i < registro.count(); ++i)
+    const QSqlRecord& registro = FPreparado->Registro;
+    const int colunas = registro.count();
+    for (int i = 0; i < colunas; ++i)
         pacote.Colunas.push_back({registro.fieldName(i), TipoDe(registro.field(i).metaType())});
     while (FNaLinha) {
         std::vector<QVariant> linha;
-        linha.reserve(registro.count());
-        const QSqlRecord atual = FPreparado->Consulta.record();
-        for (int i = 0; i < atual.count(); ++i)
-            linha.push_back(atual.value(i));
+        linha.reserve(colunas);
+        for (int i = 0; i < colunas; ++i)
+            linha.push_back(FPreparado->Consulta.value(i));
         pacote.Linhas.push_back(std::move(linha));
         Proximo();
     }
+    ConverterDatas(pacote);
     return pacote;
 }

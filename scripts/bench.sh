@@ -4,4 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/instalar.sh
 bash scripts/compilar.sh
-./build/bin/bench_conferencia
+for b in build/bin/bench_*; do echo "== $b"; "$b"; done

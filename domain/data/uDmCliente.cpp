@@ -2,4 +2,11 @@
 
 TdmCliente* dmCliente = nullptr;
 
-TdmCliente::TdmCliente() : TDataModule(QStringLiteral("dmCliente")) {}
+TdmCliente::TdmCliente()
+    : TDataModule(QStringLiteral("dmCliente")),
+      qryPegarCliente(QStringLiteral("qryPegarCliente"),
+                      QStringLiteral("select cdCliente, nmCliente, coalesce(cdRota, 0) as cdRota\n"
+                                     "  from tbCliente\n"
+                                     " where cdCliente = :pCdCliente"))
+{
+}

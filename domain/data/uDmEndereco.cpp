@@ -2,4 +2,29 @@
 
 TdmEndereco* dmEndereco = nullptr;
 
-TdmEndereco::TdmEndereco() : TDataModule(QStringLiteral("dmEndereco")) {}
+TdmEndereco::TdmEndereco()
+    : TDataModule(QStringLiteral("dmEndereco")),
+      // Code and name are both unique; should they name two different
+      // addresses, the code decides.
+      QryPegarEndereco(QStringLiteral("QryPegarEndereco"), QStringLiteral(R"(
+select ende.cdEndereco, ende.nmEndereco, ende.Volume, ende.Status,
+       rua.cdEnderecoRua, rua.nmEnderecoRua,
+       setor.cdEnderecoSetor, setor.nmEnderecoSetor,
+       tipo.cdEnderecoTipo, tipo.nmEnderecoTipo
+  from tbEndereco ende
+ inner join tbEnderecoRua rua on rua.cdEnderecoRua = ende.cdEnderecoRua
+ inner join tbEnderecoSetor setor on setor.cdEnderecoSetor = ende.cdEnderecoSetor
+ inner join tbProdutoControle ctl on ctl.cdProdutoControle = setor.cdProdutoControle
+ inner join tbEnderecoTipo tipo on tipo.cdEnderecoTipo = ende.cdEnderecoTipo
+ where ende.cdEndereco = :pCdEndereco
+    or ende.nmEndereco = :pNmEndereco
+ order by case when ende.cdEndereco = :pCdEndereco then 0 else 1 end
+)")),
+      QryGetMascara(QStringLiteral("QryGetMascara"), QStringLiteral(R"(
+select tipo.Mascara
+  from tbEndereco ende
+ inner join tbEnderecoTipo tipo on tipo.cdEnderecoTipo = ende.cdEnderecoTipo
+ where ende.nmEndereco = :pNmEndereco
+)"))
+{
+}

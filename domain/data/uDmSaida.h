@@ -1,10 +1,18 @@
 #pragma once
 #include "infra/uDataModule.h"
+#include "infra/uQuery.h"
 
 // Statements of outbound orders and the productivity reports.
 class TdmSaida : public TDataModule {
 public:
     TdmSaida();
+
+    TQuery qryPegarSaida;
+    // The order status derivation, in three steps: the lowest and highest
+    // status of the order's volumes, the update, and the status as stored.
+    TQuery qryStatusVolumes;
+    TQuery qryAtualizarStatus;
+    TQuery qryPegarStatus;
 };
 
 extern TdmSaida* dmSaida;

@@ -1,5 +1,300 @@
 #include "domain/data/uDmSaidaVolume.h"
 
+#include "infra/uDialeto.h"
+
 TdmSaidaVolume* dmSaidaVolume = nullptr;
 
-TdmSaidaVolume::TdmSaidaVolume() : TDataModule(QStringLiteral("dmSaidaVolume")) {}
+namespace {
+
+using Gerador = TQuery::TGeradorSql;
+#define Q(nome, sql) nome(QStringLiteral(#nome), sql)
+
+QString S(const char* pSql) { return QString::fromUtf8(pSql); }
+QString S(const QByteArray& pSql) { return QString::fromUtf8(pSql); }
+
+// An empty :pDataHora means "now, by the server's clock".
+QString DataHoraOuAgora(const TDialeto& d)
+{
+    return d.TextoParaDataHora(
+        QStringLiteral("case when :pDataHora = '' then %1 else :pDataHora end").arg(d.DataHoraAtual()));
+}
+
+// The volume's checking rows summed per product.
+const char* const kConferidoPorProduto =
+    "select lot.cdProduto, SUM(cnf.qtSolicitada) as qtSolicitada, SUM(cnf.qtConferida) as qtConferida\n"
+    "  from tbSaidaVolumeConferencia cnf\n"
+    " inner join tbLote lot on lot.cdLote = cnf.cdLote\n"
+    " where cnf.cdVolume = :pCdVolume\n"
+    " group by lot.cdProduto";
+
+QString SqlEstoquePendencia(const TDialeto&)
+{
+    // Stock of the products still pending: pallet addresses first, then the
+    // waiting area, earliest expiry first, each less what volumes not yet
+    // shipped already promised of it.
+    return S("with Pendentes as (\n"
+             "  select cdProduto from (%1) cnf where cnf.qtSolicitada > cnf.qtConferida\n"
+             "), Parametros as (\n"
+             "  select (select vlParametro from tbParametro where nmParametro = 'saiBuscarAreaEspera') as BuscarEspera,\n"
+             "         (select vlParametro from tbParametro where nmParametro = 'endMascaraPallet') as MascaraPallet\n"
+             "), PrometidoPallet as (\n"
+             "  select vlt.cdEndereco, vlt.cdLote, SUM(vlt.qtSolicitada) as qtPrometida\n"
+             "    from tbSaidaVolumeLote vlt\n"
+             "   inner join tbSaidaVolume vlm on vlm.cdVolume = vlt.cdVolume\n"
+             "   inner join tbEndereco ende on ende.cdEndereco = vlt.cdEndereco\n"
+             "   inner join tbLote lot on lot.cdLote = vlt.cdLote\n"
+             "   where vlm.cdVolumeStatus between 1 and 6 and vlt.cdEstoqueTipo = 4 and ende.cdEnderecoTipo = 2\n"
+             "     and lot.cdProduto in (select cdProduto from Pendentes)\n"
+             "   group by vlt.cdEndereco, vlt.cdLote\n"
+             "), PrometidoEspera as (\n"
+             "  select vlt.cdLote, SUM(vlt.qtSolicitada) as qtPrometida\n"
+             "    from tbSaidaVolumeLote vlt\n"
+             "   inner join tbSaidaVolume vlm on vlm.cdVolume = vlt.cdVolume\n"
+             "   inner join tbLote lot on lot.cdLote = vlt.cdLote\n"
+             "   cross join Parametros prm\n"
+             "   where vlm.cdVolumeStatus between 1 and 6 and vlt.cdEstoqueTipo = 1 and prm.BuscarEspera = '1'\n"
+             "     and lot.cdProduto in (select cdProduto from Pendentes)\n"
+             "   group by vlt.cdLote\n"
+             ")\n"
+             "select 1 as Ordem, lot.cdProduto, lot.cdLote, lot.nmLote, lot.dtVencimento, est.cdEndereco,\n"
+             "       ende.nmEndereco, prm.MascaraPallet as endMascara,\n"
+             "       est.qtLote - coalesce(pp.qtPrometida, 0) as qtLote\n"
+             "  from tbEstoqueProducao est\n"
+             " inner join tbLote lot on lot.cdLote = est.cdLote\n"
+             " inner join tbEndereco ende on ende.cdEndereco = est.cdEndereco and ende.cdEnderecoTipo = 2\n"
+             " cross join Parametros prm\n"
+             "  left join PrometidoPallet pp on pp.cdEndereco = est.cdEndereco and pp.cdLote = est.cdLote\n"
+             " where lot.cdProduto in (select cdProduto from Pendentes)\n"
+             "   and est.qtLote - coalesce(pp.qtPrometida, 0) > 0\n"
+             "union\n"
+             "select 2 as Ordem, lot.cdProduto, lot.cdLote, lot.nmLote, lot.dtVencimento, 0 as cdEndereco,\n"
+             "       '99.999.999' as nmEndereco, '' as endMascara,\n"
+             "       esp.qtLote - coalesce(pe.qtPrometida, 0) as qtLote\n"
+             "  from tbEstoqueEspera esp\n"
+             " inner join tbLote lot on lot.cdLote = esp.cdLote\n"
+             " cross join Parametros prm\n"
+             "  left join PrometidoEspera pe on pe.cdLote = esp.cdLote\n"
+             " where prm.BuscarEspera = '1' and lot.cdProduto in (select cdProduto from Pendentes)\n"
+             "   and esp.qtLote - coalesce(pe.qtPrometida, 0) > 0\n"
+             "order by cdProduto, Ordem, dtVencimento, nmEndereco")
+        .arg(QLatin1String(kConferidoPorProduto));
+}
+
+}  // namespace
+
+TdmSaidaVolume::TdmSaidaVolume()
+    : TDataModule(QStringLiteral("dmSaidaVolume")),
+      Q(qryPegar, S("select vlm.cdVolume, vlm.nrVolume, vlm.cdVolumeStatus, vlm.cdSaida, vlm.cdCaixaTipo,\n"
+                    "       coalesce(vlm.cdCaixa, 0) as cdCaixa\n"
+                    "  from tbSaidaVolume vlm\n"
+                    " where vlm.cdVolume = :pCdVolume\n"
+                    "    or (vlm.cdSaida = :pCdSaida and vlm.nrVolume = :pNrVolume)")),
+      Q(qryAtualizarStatus, S("select cdVolumeStatus from tbSaidaVolume where cdVolume = :pCdVolume")),
+      Q(qryStatusParaAtualizar, Gerador([](const TDialeto& d) {
+            return QStringLiteral("select cdVolumeStatus from tbSaidaVolume%1 where cdVolume = :pCdVolume")
+                .arg(d.BloqueioAtualizacao());
+        })),
+      Q(qryAlterarStatus, S("update tbSaidaVolume set cdVolumeStatus = :pCdVolumeStatus\n"
+                            " where cdVolume = :pCdVolume and cdVolumeStatus <> :pCdVolumeStatus")),
+      Q(qryGravarStatus, S("update tbSaidaVolume set cdVolumeStatus = :pCdVolumeStatus where cdVolume = :pCdVolume")),
+      Q(qryAtualizarHistorico, Gerador([](const TDialeto& d) {
+            return QStringLiteral("update tbSaidaVolumeHistorico set DataHora = %1\n"
+                                  " where cdVolume = :pCdVolume and cdVolumeStatus = :pCdVolumeStatus"
+                                  " and cdUsuario = :pCdUsuario")
+                .arg(DataHoraOuAgora(d));
+        })),
+      Q(qryInserirHistorico, Gerador([](const TDialeto& d) {
+            return QStringLiteral(
+                       "insert into tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora)\n"
+                       "select :pCdVolume, :pCdVolumeStatus, :pCdUsuario, %1\n"
+                       " where not exists (select 1 from tbSaidaVolumeHistorico\n"
+                       "                    where cdVolume = :pCdVolume and cdVolumeStatus = :pCdVolumeStatus\n"
+                       "                      and cdUsuario = :pCdUsuario)")
+                .arg(DataHoraOuAgora(d));
+        })),
+      Q(qryAtualizarStatusCaixa, S("update tbCaixa set cdCaixaStatus = :pCdCaixaStatus\n"
+                                   " where cdCaixa = (select cdCaixa from tbSaidaVolume where cdVolume = :pCdVolume)")),
+      Q(qryNomeStatus, S("select sts.nmVolumeStatus\n"
+                         "  from tbSaidaVolume vlm\n"
+                         " inner join tbSaidaVolumeStatus sts on sts.cdVolumeStatus = vlm.cdVolumeStatus\n"
+                         " where vlm.cdVolume = :pCdVolume")),
+
+      Q(qryIniciarConferencia,
+        S("insert into tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtConferida)\n"
+          "select vlt.cdVolume, vlt.cdLote, vlt.cdEstoqueTipo, vlt.cdEndereco,\n"
+          "       case when vlm.cdVolumeStatus >= 6 then vlt.qtAtendida else vlt.qtSolicitada end, 0\n"
+          "  from tbSaidaVolumeLote vlt\n"
+          " inner join tbSaidaVolume vlm on vlm.cdVolume = vlt.cdVolume\n"
+          " where vlt.cdVolume = :pCdVolume\n"
+          "   and (case when vlm.cdVolumeStatus >= 6 then vlt.qtAtendida else vlt.qtSolicitada end) > 0")),
+      Q(qryValidarUsuarioConferencia,
+        S("select count(*) as Quantidade from tbSaidaVolumeHistorico\n"
+          " where cdVolume = :pCdVolume and cdVolumeStatus in (6, 102) and cdUsuario = :pCdUsuario")),
+      // A lot taken from two places stands on two rows: the row is told by its
+      // stock type and address as well (a missing address is 0).
+      Q(qryConferirItem, S("update tbSaidaVolumeConferencia set qtConferida = :pQtConferida\n"
+                           " where cdVolume = :pCdVolume and cdLote = :pCdLote and cdEstoqueTipo = :pCdEstoqueTipo\n"
+                           "   and coalesce(cdEndereco, 0) = :pCdEndereco")),
+      Q(qryContarConferencia,
+        S("select count(*) as Quantidade from tbSaidaVolumeConferencia where cdVolume = :pCdVolume")),
+      Q(qryListarConferenciaProdutos,
+        S("select prd.cdProduto, prd.nmProduto, prd.nmEAN, prd.nmEndereco, prd.nmFabricante,\n"
+          "       cnf.cdEstoqueTipo, cnf.cdEndereco, vpr.qtEmbalagem,\n"
+          "       SUM(cnf.qtSolicitada) as qtSolicitada, SUM(cnf.qtConferida) as qtConferida\n"
+          "  from tbSaidaVolume vlm\n"
+          " inner join tbSaidaVolumeProduto vpr on vpr.cdVolume = vlm.cdVolume\n"
+          " inner join vwProduto prd on prd.cdProduto = vpr.cdProduto\n"
+          " inner join tbSaidaVolumeConferencia cnf on cnf.cdVolume = vlm.cdVolume\n"
+          " inner join tbLote lot on lot.cdLote = cnf.cdLote and lot.cdProduto = vpr.cdProduto\n"
+          " where vlm.cdVolume = :pCdVolume\n"
+          " group by prd.cdProduto, prd.nmProduto, prd.nmEAN, prd.nmEndereco, prd.nmFabricante,\n"
+          "          cnf.cdEstoqueTipo, cnf.cdEndereco, vpr.qtEmbalagem")),
+      Q(qryListarConferenciaLotes,
+        S("select lot.cdProduto, cnf.cdLote, lot.nmLote, lot.dtVencimento, cnf.cdEstoqueTipo, cnf.cdEndereco,\n"
+          "       cnf.qtSolicitada, cnf.qtConferida\n"
+          "  from tbSaidaVolumeConferencia cnf\n"
+          " inner join tbLote lot on lot.cdLote = cnf.cdLote\n"
+          " where cnf.cdVolume = :pCdVolume")),
+      Q(qryListarEstoquePendenciaConferencia, Gerador(&SqlEstoquePendencia)),
+      Q(qryAjustarLote,
+        S("insert into tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtConferida)\n"
+          "values (:pCdVolume, :pCdLote, :pCdEstoqueTipo, NULLIF(:pCdEndereco, 0), :pQtSolicitada, :pQtConferida)")),
+      Q(qryLimparConferenciaProduto,
+        S("delete from tbSaidaVolumeConferencia\n"
+          " where cdVolume = :pCdVolume and cdLote in (select cdLote from tbLote where cdProduto = :pCdProduto)")),
+      Q(qryLimparConferencia, S("delete from tbSaidaVolumeConferencia where cdVolume = :pCdVolume")),
+      Q(qryLimparLotes, S("delete from tbSaidaVolumeLote where cdVolume = :pCdVolume")),
+      Q(qryFinalizarConferencia,
+        S("insert into tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtAtendida)\n"
+          "select cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtConferida\n"
+          "  from tbSaidaVolumeConferencia where cdVolume = :pCdVolume")),
+      Q(qryAtualizarQuantidadesAtendidas,
+        S("update tbSaidaVolumeProduto\n"
+          "   set qtAtendida = coalesce((select SUM(vlt.qtAtendida)\n"
+          "                                from tbSaidaVolumeLote vlt\n"
+          "                               inner join tbLote lot on lot.cdLote = vlt.cdLote\n"
+          "                               where vlt.cdVolume = tbSaidaVolumeProduto.cdVolume\n"
+          "                                 and lot.cdProduto = tbSaidaVolumeProduto.cdProduto), 0)\n"
+          " where cdVolume = :pCdVolume")),
+      Q(qryCancelarConferenciaHistorico,
+        S("delete from tbSaidaVolumeHistorico where cdVolume = :pCdVolume and cdVolumeStatus = 5")),
+      Q(qryCancelarConferenciaCaixa,
+        S("update tbCaixa set cdCaixaStatus = 1\n"
+          " where cdCaixa = (select cdCaixa from tbSaidaVolume where cdVolume = :pCdVolume)")),
+      Q(qryCancelarConferenciaVolume,
+        S("update tbSaidaVolume set cdVolumeStatus = 4, cdCaixa = NULL\n"
+          " where cdVolume = :pCdVolume and cdCaixa is not null")),
+      Q(qryCancelarReconferenciaHistorico,
+        S("delete from tbSaidaVolumeHistorico\n"
+          " where cdVolume = :pCdVolume and cdVolumeStatus = 101 and cdUsuario = :pCdUsuario")),
+      // Back to the highest status another user reached; with no such row the
+      // status is left as it is (never NULL).
+      Q(qryCancelarReconferencia,
+        S("update tbSaidaVolume\n"
+          "   set cdVolumeStatus = (select MAX(hst.cdVolumeStatus) from tbSaidaVolumeHistorico hst\n"
+          "                          where hst.cdVolume = :pCdVolume and hst.cdVolumeStatus <> 101\n"
+          "                            and hst.cdUsuario <> :pCdUsuario)\n"
+          " where cdVolume = :pCdVolume\n"
+          "   and exists (select 1 from tbSaidaVolumeHistorico hst\n"
+          "                where hst.cdVolume = :pCdVolume and hst.cdVolumeStatus <> 101\n"
+          "                  and hst.cdUsuario <> :pCdUsuario)")),
+
+      Q(qryDesvincularCaixa,
+        S("update tbCaixa set cdCaixaStatus = 1, cdCaixaMotivoRetirada = NULL\n"
+          " where cdCaixa = (select cdCaixa from tbSaidaVolume where cdVolume = :pCdVolume)")),
+      Q(qryVincularCaixa, S("update tbSaidaVolume set cdCaixa = :pCdCaixa where cdVolume = :pCdVolume")),
+      Q(qryOcuparCaixa, S("update tbCaixa set cdCaixaStatus = 2 where cdCaixa = :pCdCaixa")),
+      Q(qryValidarLacre, S("select count(*) as Quantidade\n"
+                           "  from tbSaidaVolumeLacre lcr\n"
+                           " inner join tbSaidaVolume vlm on vlm.cdVolume = lcr.cdVolume\n"
+                           " where lcr.nrLacre = :pNrLacre and vlm.cdVolumeStatus in (6, 7, 8, 9)")),
+      Q(qryVincularLacre, S("insert into tbSaidaVolumeLacre (cdVolume, nrLacre) values (:pCdVolume, :pNrLacre)")),
+      Q(qryLimparLacres, S("delete from tbSaidaVolumeLacre where cdVolume = :pCdVolume")),
+      Q(qryProximoVolume, Gerador([](const TDialeto& d) {
+            return QStringLiteral("select %1 as cdVolume, %2 as nrVolume")
+                .arg(d.ProximoCodigo(QStringLiteral("cdVolume"), QStringLiteral("tbSaidaVolume")),
+                     d.ProximoCodigo(QStringLiteral("nrVolume"), QStringLiteral("tbSaidaVolume"),
+                                     QStringLiteral("cdSaida = :pCdSaida")));
+        })),
+      Q(qryCriarVolumeExtra,
+        S("insert into tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus, cdCaixa)\n"
+          "select :pCdVolumeNovo, cdSaida, :pNrVolumeNovo, cdCaixaTipo, 3, NULL\n"
+          "  from tbSaidaVolume where cdVolume = :pCdVolume")),
+      Q(qryVolumeExtraProdutosSeparar,
+        S("insert into tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, qtEmbalagem)\n"
+          "select :pCdVolumeNovo, vpr.cdProduto, vpr.qtSolicitada - coalesce(cnf.qtConferida, 0),\n"
+          "       vpr.qtSolicitada - coalesce(cnf.qtConferida, 0), vpr.qtEmbalagem\n"
+          "  from tbSaidaVolumeProduto vpr\n"
+          "  left join (" + QByteArray(kConferidoPorProduto) + ") cnf on cnf.cdProduto = vpr.cdProduto\n"
+          " where vpr.cdVolume = :pCdVolume and vpr.qtSolicitada > coalesce(cnf.qtConferida, 0)")),
+      // The package size comes from the order line, or from the volume's own
+      // product row when the order has none: a size of 0 would make every scan
+      // of the new volume count nothing.
+      Q(qryVolumeExtraProdutos,
+        S("insert into tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, qtEmbalagem)\n"
+          "select :pCdVolumeNovo, lot.cdProduto, SUM(cnf.qtSolicitada - cnf.qtConferida),\n"
+          "       SUM(cnf.qtSolicitada - cnf.qtConferida), coalesce(NULLIF(spr.qtEmbalagem, 0), vpr.qtEmbalagem, 1)\n"
+          "  from tbSaidaVolumeConferencia cnf\n"
+          " inner join tbLote lot on lot.cdLote = cnf.cdLote\n"
+          " inner join tbSaidaVolume vlm on vlm.cdVolume = cnf.cdVolume\n"
+          "  left join tbSaidaProduto spr on spr.cdSaida = vlm.cdSaida and spr.cdProduto = lot.cdProduto\n"
+          "  left join tbSaidaVolumeProduto vpr on vpr.cdVolume = cnf.cdVolume and vpr.cdProduto = lot.cdProduto\n"
+          " where cnf.cdVolume = :pCdVolume and cnf.qtSolicitada > cnf.qtConferida\n"
+          " group by lot.cdProduto, spr.qtEmbalagem, vpr.qtEmbalagem")),
+      Q(qryVolumeExtraLotes,
+        S("insert into tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtAtendida)\n"
+          "select :pCdVolumeNovo, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada - qtConferida, qtSolicitada - qtConferida\n"
+          "  from tbSaidaVolumeConferencia\n"
+          " where cdVolume = :pCdVolume and qtSolicitada > qtConferida")),
+      Q(qryVolumeExtraReservas,
+        S("insert into tbEstoqueReserva (cdUsuario, cdEstoqueTipo, cdEndereco, cdLote, cdReservaMotivo, cdRegistro, qtReservada)\n"
+          "select NULL, cdEstoqueTipo, cdEndereco, cdLote, 1, :pCdVolumeNovo, qtSolicitada - qtConferida\n"
+          "  from tbSaidaVolumeConferencia\n"
+          " where cdVolume = :pCdVolume and qtSolicitada > qtConferida")),
+      Q(qryReduzirConferencia,
+        S("update tbSaidaVolumeConferencia set qtSolicitada = qtConferida where cdVolume = :pCdVolume")),
+      Q(qryReduzirProdutos,
+        S("update tbSaidaVolumeProduto\n"
+          "   set qtSolicitada = coalesce((select SUM(cnf.qtSolicitada) from tbSaidaVolumeConferencia cnf\n"
+          "                                 inner join tbLote lot on lot.cdLote = cnf.cdLote\n"
+          "                                 where cnf.cdVolume = tbSaidaVolumeProduto.cdVolume\n"
+          "                                   and lot.cdProduto = tbSaidaVolumeProduto.cdProduto), 0),\n"
+          "       qtAtendida = coalesce((select SUM(cnf.qtSolicitada) from tbSaidaVolumeConferencia cnf\n"
+          "                               inner join tbLote lot on lot.cdLote = cnf.cdLote\n"
+          "                               where cnf.cdVolume = tbSaidaVolumeProduto.cdVolume\n"
+          "                                 and lot.cdProduto = tbSaidaVolumeProduto.cdProduto), 0)\n"
+          " where cdVolume = :pCdVolume")),
+      Q(qryReduzirLotes,
+        S("update tbSaidaVolumeLote\n"
+          "   set qtSolicitada = (select cnf.qtSolicitada from tbSaidaVolumeConferencia cnf\n"
+          "                        where cnf.cdVolume = tbSaidaVolumeLote.cdVolume and cnf.cdLote = tbSaidaVolumeLote.cdLote\n"
+          "                          and cnf.cdEstoqueTipo = tbSaidaVolumeLote.cdEstoqueTipo\n"
+          "                          and cnf.cdEndereco = tbSaidaVolumeLote.cdEndereco),\n"
+          "       qtAtendida = (select cnf.qtSolicitada from tbSaidaVolumeConferencia cnf\n"
+          "                      where cnf.cdVolume = tbSaidaVolumeLote.cdVolume and cnf.cdLote = tbSaidaVolumeLote.cdLote\n"
+          "                        and cnf.cdEstoqueTipo = tbSaidaVolumeLote.cdEstoqueTipo\n"
+          "                        and cnf.cdEndereco = tbSaidaVolumeLote.cdEndereco)\n"
+          " where cdVolume = :pCdVolume\n"
+          "   and exists (select 1 from tbSaidaVolumeConferencia cnf\n"
+          "                where cnf.cdVolume = tbSaidaVolumeLote.cdVolume and cnf.cdLote = tbSaidaVolumeLote.cdLote\n"
+          "                  and cnf.cdEstoqueTipo = tbSaidaVolumeLote.cdEstoqueTipo\n"
+          "                  and cnf.cdEndereco = tbSaidaVolumeLote.cdEndereco)")),
+      Q(qryReduzirReservas,
+        S("update tbEstoqueReserva\n"
+          "   set qtReservada = (select cnf.qtSolicitada from tbSaidaVolumeConferencia cnf\n"
+          "                       where cnf.cdVolume = tbEstoqueReserva.cdRegistro and cnf.cdLote = tbEstoqueReserva.cdLote\n"
+          "                         and cnf.cdEstoqueTipo = tbEstoqueReserva.cdEstoqueTipo\n"
+          "                         and cnf.cdEndereco = tbEstoqueReserva.cdEndereco)\n"
+          " where cdReservaMotivo = 1 and cdRegistro = :pCdVolume\n"
+          "   and exists (select 1 from tbSaidaVolumeConferencia cnf\n"
+          "                where cnf.cdVolume = tbEstoqueReserva.cdRegistro and cnf.cdLote = tbEstoqueReserva.cdLote\n"
+          "                  and cnf.cdEstoqueTipo = tbEstoqueReserva.cdEstoqueTipo\n"
+          "                  and cnf.cdEndereco = tbEstoqueReserva.cdEndereco)")),
+      Q(qryExcluirProdutosVazios, S("delete from tbSaidaVolumeProduto where cdVolume = :pCdVolume and qtSolicitada = 0")),
+      Q(qryExcluirLotesVazios, S("delete from tbSaidaVolumeLote where cdVolume = :pCdVolume and qtSolicitada = 0")),
+      Q(qryExcluirReservasVazias,
+        S("delete from tbEstoqueReserva where cdReservaMotivo = 1 and cdRegistro = :pCdVolume and qtReservada = 0")),
+      Q(qryExcluirConferenciaVazia,
+        S("delete from tbSaidaVolumeConferencia where cdVolume = :pCdVolume and qtSolicitada = 0"))
+{
+}

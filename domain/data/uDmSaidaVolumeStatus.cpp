@@ -2,4 +2,10 @@
 
 TdmSaidaVolumeStatus* dmSaidaVolumeStatus = nullptr;
 
-TdmSaidaVolumeStatus::TdmSaidaVolumeStatus() : TDataModule(QStringLiteral("dmSaidaVolumeStatus")) {}
+TdmSaidaVolumeStatus::TdmSaidaVolumeStatus()
+    : TDataModule(QStringLiteral("dmSaidaVolumeStatus")),
+      qryPegarStatus(QStringLiteral("qryPegarStatus"),
+                     QStringLiteral("select cdVolumeStatus, nmVolumeStatus from tbSaidaVolumeStatus "
+                                    "where cdVolumeStatus = :pCdVolumeStatus"))
+{
+}

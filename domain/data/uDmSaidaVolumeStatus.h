@@ -1,10 +1,13 @@
 #pragma once
 #include "infra/uDataModule.h"
+#include "infra/uQuery.h"
 
-// Statements of volume statuses (tbSaidaVolumeStatus).
+// Statements of the volume statuses (tbSaidaVolumeStatus).
 class TdmSaidaVolumeStatus : public TDataModule {
 public:
     TdmSaidaVolumeStatus();
+
+    TQuery qryPegarStatus;
 };
 
 extern TdmSaidaVolumeStatus* dmSaidaVolumeStatus;

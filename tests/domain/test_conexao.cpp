@@ -176,3 +176,21 @@ TEST_F(Conexao, RelogioNaoAcertadoNoBancoEmbutido)
     EXPECT_EQ(chamadas, 0);
     EXPECT_EQ(dmPrincipal->NomeBanco(), "conferencia.db");
 }
+
+TEST_F(Conexao, PacoteTrazCodigosDe64BitsEDatasComoDataHora)
+{
+    TQuery q(QStringLiteral("qryTeste"),
+             QStringLiteral("select 3000000000 as cdProduto, '2027-01-31' as dtVencimento, "
+                            "'2026-01-05 10:00:00.000' as DataHora, 'dt' as dtx, null as dtFabricacao"));
+    q.Abrir();
+    const TPacoteDados p = q.Pacote();
+    ASSERT_EQ(p.Linhas.size(), 1u);
+    EXPECT_EQ(p.Colunas[0].Tipo, TTipoCampo::Inteiro64);
+    EXPECT_EQ(p.Linhas[0][0].toLongLong(), Q_INT64_C(3000000000));
+    EXPECT_EQ(p.Colunas[1].Tipo, TTipoCampo::Data) << "plain dates stay dates";
+    EXPECT_EQ(p.Linhas[0][1].toDate(), QDate(2027, 1, 31));
+    EXPECT_EQ(p.Colunas[2].Tipo, TTipoCampo::DataHora);
+    EXPECT_EQ(p.Linhas[0][2].toDateTime(), QDateTime(QDate(2026, 1, 5), QTime(10, 0)));
+    EXPECT_EQ(p.Colunas[3].Tipo, TTipoCampo::Texto) << "only the schema's date names";
+    EXPECT_TRUE(p.Linhas[0][4].isNull());
+}

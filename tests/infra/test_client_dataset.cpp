@@ -373,7 +373,7 @@ TEST(ModeloDataSet, ShowsVisibleFieldsUnderTheirLabelsAndFollowsTheDataSet)
     d.DefinirVisivel("nmEndereco", false);
     d.DefinirRotulo("qtConferida", "Qtd. Conf.");
     TModeloDataSet m(d);
-    m.DefinirPapel([](const TLinha& l, const TCampo& c, int papel) -> QVariant {
+    m.DefinirPapel([](const TLinha& l, const TCampoDataSet& c, int papel) -> QVariant {
         if (papel == Qt::UserRole && c.Nome == "nmProduto")
             return l.AsInteger("qtConferida") == l.AsInteger("qtSolicitada");
         return QVariant();

@@ -1,0 +1,3 @@
+#include "domain/uTCaixaMotivoRetirada.h"
+
+TCaixaMotivoRetirada::TCaixaMotivoRetirada() : TPadrao("TCaixaMotivoRetirada") {}

@@ -1,0 +1,3 @@
+#include "domain/uTCaixaStatus.h"
+
+TCaixaStatus::TCaixaStatus() : TPadrao("TCaixaStatus") {}

@@ -1,0 +1,3 @@
+#include "domain/uTCaixaTipoStatus.h"
+
+TCaixaTipoStatus::TCaixaTipoStatus() : TPadrao("TCaixaTipoStatus") {}

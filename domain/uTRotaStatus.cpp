@@ -1,0 +1,3 @@
+#include "domain/uTRotaStatus.h"
+
+TRotaStatus::TRotaStatus() : TPadrao("TRotaStatus") {}

@@ -1,0 +1,142 @@
+#include "domain/uTSaida.h"
+
+#include "domain/data/uDmSaida.h"
+#include "infra/uErro.h"
+#include "infra/uTransacao.h"
+
+#include <optional>
+
+namespace {
+
+// The order status for the lowest and highest status of its volumes (0 when
+// it has none). No value: the order keeps the status it has.
+std::optional<int> StatusDerivado(int pMinimo, int pMaximo, int pTipoSaida)
+{
+    switch (pMinimo) {
+    case 0: return 1;
+    case 1:
+        // Only processed: waiting, but a cross-docking order counts as printed.
+        if (pTipoSaida == 1)
+            return 1;
+        if (pTipoSaida == 2)
+            return 2;
+        return std::nullopt;
+    case 2: return pMaximo == 2 ? 2 : 3;
+    case 3:
+    case 4:
+    case 5:
+    case 6: return 3;
+    case 7: return 4;
+    case 8:
+    case 9:
+    case 10: return 5;
+    case 11: return 6;
+    case 101:
+    case 102: return 3;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+TSaida::TSaida()
+    : TPadrao("TSaida"), FTipo(std::make_unique<TSaidaTipo>()), FStatus(std::make_unique<TSaidaStatus>())
+{
+}
+
+std::unique_ptr<TSaida> TSaida::PegarSaida(qint64 pCodigo)
+{
+    TQuery& q = dmSaida->qryPegarSaida;
+    q.Fechar();
+    q.Param(QStringLiteral("pCdSaida"), pCodigo);
+    q.Abrir();
+    if (q.Eof()) {
+        q.Fechar();
+        throw EErro(QStringLiteral("Código da Saída(%1) não encontrado!").arg(pCodigo));
+    }
+    auto saida = std::make_unique<TSaida>();
+    saida->FCodigo = q.Campo(QStringLiteral("cdSaida")).AsInt64();
+    saida->FData = q.Campo(QStringLiteral("dtSaida")).AsDateTime();
+    saida->FDocumento = q.Campo(QStringLiteral("nrDocumento")).AsString();
+    saida->FTipo->SetCodigo(q.Campo(QStringLiteral("cdSaidaTipo")).AsInteger());
+    saida->FTipo->SetNome(q.Campo(QStringLiteral("nmSaidaTipo")).AsString());
+    saida->FStatus->SetCodigo(q.Campo(QStringLiteral("cdSaidaStatus")).AsInteger());
+    saida->FStatus->SetNome(q.Campo(QStringLiteral("nmSaidaStatus")).AsString());
+    saida->FCodigoCliente = q.Campo(QStringLiteral("cdCliente")).AsInteger();
+    saida->FCodigoCarga = q.Campo(QStringLiteral("cdCarga")).AsInteger();
+    q.Fechar();
+    return saida;
+}
+
+void TSaida::AtualizarStatus()
+{
+    // Read, update and read back in one transaction (the caller's when there
+    // is one), so the status stored is the one derived from what was read.
+    EmTransacao([&] {
+        if (const std::optional<int> status = StatusAGravar()) {
+            TQuery& q = dmSaida->qryAtualizarStatus;
+            q.Param(QStringLiteral("pCdSaidaStatus"), *status);
+            q.Param(QStringLiteral("pCdSaida"), FCodigo);
+            q.Executar();
+        }
+        LerStatus();
+    });
+}
+
+std::optional<int> TSaida::StatusAGravar() const
+{
+    TQuery& q = dmSaida->qryStatusVolumes;
+    q.Fechar();
+    q.Param(QStringLiteral("pCdSaida"), FCodigo);
+    q.Abrir();
+    if (q.Eof()) {
+        q.Fechar();
+        return std::nullopt;
+    }
+    const int minimo = q.Campo(QStringLiteral("Minimo")).AsInteger();
+    const int maximo = q.Campo(QStringLiteral("Maximo")).AsInteger();
+    const int tipo = q.Campo(QStringLiteral("cdSaidaTipo")).AsInteger();
+    const bool emReconferencia = q.Campo(QStringLiteral("EmReconferencia")).AsInteger() > 0;
+    q.Fechar();
+    // Every volume in expedition but some in the re-check cycle: the order
+    // stays as it was until the re-checks end.
+    if (minimo == 7 && emReconferencia)
+        return std::nullopt;
+    return StatusDerivado(minimo, maximo, tipo);
+}
+
+// A stored status without a row in tbSaidaStatus reads as code 0, no name.
+void TSaida::LerStatus()
+{
+    TQuery& q = dmSaida->qryPegarStatus;
+    q.Fechar();
+    q.Param(QStringLiteral("pCdSaida"), FCodigo);
+    q.Abrir();
+    auto status = std::make_unique<TSaidaStatus>();
+    if (!q.Eof()) {
+        status->SetCodigo(q.Campo(QStringLiteral("cdSaidaStatus")).AsInteger());
+        status->SetNome(q.Campo(QStringLiteral("nmSaidaStatus")).AsString());
+    }
+    q.Fechar();
+    FStatus = std::move(status);
+}
+
+bool TSaida::Integrada()
+{
+    AtualizarStatus();
+    const int status = FStatus ? FStatus->Codigo() : 0;
+    return status == 4 || status == 5 || status == 6;
+}
+
+TCliente* TSaida::Cliente()
+{
+    if (!FCliente && FCodigoCliente != 0)
+        FCliente = TCliente::PegarCliente(FCodigoCliente);
+    return FCliente.get();
+}
+
+void TSaida::SetCliente(std::unique_ptr<TCliente> pCliente)
+{
+    FCodigoCliente = pCliente ? pCliente->Codigo() : 0;
+    FCliente = std::move(pCliente);
+}

@@ -1,0 +1,3 @@
+#include "domain/uTSaidaStatus.h"
+
+TSaidaStatus::TSaidaStatus() : TPadrao("TSaidaStatus") {}

@@ -1,0 +1,3 @@
+#include "domain/uTSaidaTipo.h"
+
+TSaidaTipo::TSaidaTipo() : TPadrao("TSaidaTipo") {}

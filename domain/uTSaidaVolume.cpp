@@ -1,0 +1,273 @@
+#include "domain/uTSaidaVolume.h"
+
+#include "domain/data/uDmSaidaVolume.h"
+#include "domain/uTCaixa.h"
+#include "domain/uTCaixaTipo.h"
+#include "domain/uTHistorico.h"
+#include "domain/uTSaida.h"
+#include "domain/uTSaidaVolumeStatus.h"
+#include "infra/uDmPrincipal.h"
+#include "infra/uErro.h"
+#include "infra/uTransacao.h"
+
+#include <QThread>
+
+int TSaidaVolume::PausaAposFalhaMs = 1000;
+
+namespace {
+
+const QString kCodigoInvalido = QStringLiteral("Código Inválido!");
+
+// Blanks and control characters around a scanned code are not part of it.
+QString SemBrancosEControles(const QString& pTexto)
+{
+    int inicio = 0;
+    int fim = pTexto.size();
+    while (inicio < fim && pTexto[inicio].unicode() <= 0x20)
+        ++inicio;
+    while (fim > inicio && pTexto[fim - 1].unicode() <= 0x20)
+        --fim;
+    return pTexto.mid(inicio, fim - inicio);
+}
+
+// Whole decimal numbers only: no blanks, no signs other than a leading minus.
+bool LerInteiro64(const QString& pTexto, qint64& pValor)
+{
+    bool ok = false;
+    pValor = pTexto.toLongLong(&ok);
+    return ok && !pTexto.isEmpty() && pTexto.trimmed() == pTexto;
+}
+
+}  // namespace
+
+TSaidaVolume::TSaidaVolume() : TPadrao("TSaidaVolume") {}
+
+TSaidaVolume::~TSaidaVolume() = default;
+
+std::unique_ptr<TSaidaVolume> TSaidaVolume::PegarVolume(const QString& pCodigo)
+{
+    const QString codigo = SemBrancosEControles(pCodigo);
+    if (codigo.isEmpty())
+        throw EErro(kCodigoInvalido);
+    qint64 volume = 0;
+    qint64 saida = 0;
+    qint64 numero = 0;
+    const int ponto = codigo.indexOf(QLatin1Char('.'));
+    if (ponto >= 0) {
+        if (!LerInteiro64(codigo.left(ponto), saida) || !LerInteiro64(codigo.mid(ponto + 1), numero)
+            || numero < INT_MIN || numero > INT_MAX)
+            throw EErro(kCodigoInvalido);
+    } else if (!LerInteiro64(codigo, volume)) {
+        throw EErro(kCodigoInvalido);
+    }
+
+    TQuery& q = dmSaidaVolume->qryPegar;
+    q.Fechar();
+    q.Param(QStringLiteral("pCdVolume"), volume)
+        .Param(QStringLiteral("pCdSaida"), saida)
+        .Param(QStringLiteral("pNrVolume"), int(numero));
+    q.Abrir();
+    if (q.Eof()) {
+        q.Fechar();
+        throw EErro(QStringLiteral("Código do Volume não encontrado!"));
+    }
+    auto v = std::make_unique<TSaidaVolume>();
+    v->FCodigo = q.Campo(QStringLiteral("cdVolume")).AsInt64();
+    v->FNumero = q.Campo(QStringLiteral("nrVolume")).AsInteger();
+    v->FCodigoStatus = q.Campo(QStringLiteral("cdVolumeStatus")).AsInteger();
+    v->FCodigoSaida = q.Campo(QStringLiteral("cdSaida")).AsInt64();
+    const TCampo tipo = q.Campo(QStringLiteral("cdCaixaTipo"));
+    v->FCodigoTipoCaixa = tipo.IsNull() ? -1 : tipo.AsInteger();
+    v->FCodigoCaixa = q.Campo(QStringLiteral("cdCaixa")).AsInt64();
+    q.Fechar();
+    return v;
+}
+
+TSaidaVolumeStatus* TSaidaVolume::Status()
+{
+    if (!FStatus && FCodigoStatus > 0)
+        FStatus = TSaidaVolumeStatus::PegarStatus(FCodigoStatus);
+    return FStatus.get();
+}
+
+void TSaidaVolume::SetStatus(std::unique_ptr<TSaidaVolumeStatus> pStatus)
+{
+    if (pStatus.get() && pStatus.get() == FStatus.get()) {
+        pStatus.release();  // the object already held: one owner
+        return;
+    }
+    FCodigoStatus = pStatus ? pStatus->Codigo() : 0;
+    FStatus = std::move(pStatus);
+}
+
+TSaida* TSaidaVolume::Saida()
+{
+    if (!FSaida && FCodigoSaida > 0)
+        FSaida = TSaida::PegarSaida(FCodigoSaida);
+    return FSaida.get();
+}
+
+void TSaidaVolume::SetSaida(std::unique_ptr<TSaida> pSaida)
+{
+    if (pSaida.get() && pSaida.get() == FSaida.get()) {
+        pSaida.release();  // the object already held: one owner
+        return;
+    }
+    FCodigoSaida = pSaida ? pSaida->Codigo() : 0;
+    FSaida = std::move(pSaida);
+}
+
+TCaixaTipo* TSaidaVolume::TipoCaixa()
+{
+    if (!FTipoCaixa && FCodigoTipoCaixa >= 0)
+        FTipoCaixa = TCaixaTipo::PegarTipoCaixa(FCodigoTipoCaixa);
+    return FTipoCaixa.get();
+}
+
+void TSaidaVolume::SetTipoCaixa(std::unique_ptr<TCaixaTipo> pTipo)
+{
+    if (pTipo.get() && pTipo.get() == FTipoCaixa.get()) {
+        pTipo.release();  // the object already held: one owner
+        return;
+    }
+    FCodigoTipoCaixa = pTipo ? pTipo->Codigo() : -1;
+    FTipoCaixa = std::move(pTipo);
+}
+
+TCaixa* TSaidaVolume::Caixa()
+{
+    if (!FCaixa && FCodigoCaixa > 0)
+        FCaixa = TCaixa::PegarCaixa(FCodigoCaixa);
+    return FCaixa.get();
+}
+
+void TSaidaVolume::SetCaixa(std::unique_ptr<TCaixa> pCaixa)
+{
+    if (pCaixa.get() && pCaixa.get() == FCaixa.get()) {
+        pCaixa.release();  // the object already held: one owner
+        return;
+    }
+    FCodigoCaixa = pCaixa ? pCaixa->Codigo() : 0;
+    FCaixa = std::move(pCaixa);
+}
+
+bool TSaidaVolume::CaixaFechada()
+{
+    TCaixaTipo* tipo = TipoCaixa();
+    return tipo && tipo->Codigo() == 0;
+}
+
+void TSaidaVolume::ExecutarNoVolume(TQuery& pQuery)
+{
+    pQuery.Param(QStringLiteral("pCdVolume"), FCodigo);
+    pQuery.Executar();
+}
+
+void TSaidaVolume::AtualizarStatus()
+{
+    TQuery& q = dmSaidaVolume->qryAtualizarStatus;
+    q.Fechar();
+    q.Param(QStringLiteral("pCdVolume"), FCodigo);
+    q.Abrir();
+    const int status = q.Eof() ? 0 : q.Campo(QStringLiteral("cdVolumeStatus")).AsInteger();
+    q.Fechar();
+    FStatus.reset();
+    FCodigoStatus = status;
+}
+
+// Inside a transaction: the stored status, with the row held until the end, so
+// that no other station changes it between the decision and the writes.
+int TSaidaVolume::LerStatusParaAtualizar()
+{
+    TQuery& q = dmSaidaVolume->qryStatusParaAtualizar;
+    q.Fechar();
+    q.Param(QStringLiteral("pCdVolume"), FCodigo);
+    q.Abrir();
+    const int status = q.Eof() ? 0 : q.Campo(QStringLiteral("cdVolumeStatus")).AsInteger();
+    q.Fechar();
+    FStatus.reset();
+    FCodigoStatus = status;
+    return status;
+}
+
+void TSaidaVolume::GravarHistorico(int pCodigoStatus, int pCodigoUsuario, const QString& pDataHora)
+{
+    for (TQuery* q : {&dmSaidaVolume->qryAtualizarHistorico, &dmSaidaVolume->qryInserirHistorico}) {
+        q->Param(QStringLiteral("pCdVolume"), FCodigo)
+            .Param(QStringLiteral("pCdVolumeStatus"), pCodigoStatus)
+            .Param(QStringLiteral("pCdUsuario"), pCodigoUsuario)
+            .Param(QStringLiteral("pDataHora"), pDataHora);
+        q->Executar();
+    }
+}
+
+QString TSaidaVolume::NomeStatusGravado()
+{
+    TQuery& q = dmSaidaVolume->qryNomeStatus;
+    q.Fechar();
+    q.Param(QStringLiteral("pCdVolume"), FCodigo);
+    q.Abrir();
+    const QString nome = q.Eof() ? QString() : q.Campo(QStringLiteral("nmVolumeStatus")).AsString();
+    q.Fechar();
+    return nome;
+}
+
+void TSaidaVolume::SalvarAuditoria(THistorico& pHistorico, const QString& pObservacao)
+{
+    pHistorico.SetCodigoFuncao(30);
+    pHistorico.SetCodigoRegistro(FCodigo);
+    pHistorico.SetObservacao(pObservacao);
+    pHistorico.Salvar();
+}
+
+void TSaidaVolume::AlterarStatus(int pCodigoStatus, THistorico& pHistorico)
+{
+    TTransacao transacao;
+    try {
+        QString observacao = pHistorico.Observacao();
+        // Codes above 100 belong to the re-check cycle: only the audit entry.
+        if (pCodigoStatus <= 100) {
+            TQuery& alterar = dmSaidaVolume->qryAlterarStatus;
+            alterar.Param(QStringLiteral("pCdVolume"), FCodigo).Param(QStringLiteral("pCdVolumeStatus"), pCodigoStatus);
+            alterar.Executar();
+            const QDateTime quando = pHistorico.DataHora();
+            GravarHistorico(pCodigoStatus, pHistorico.CodigoUsuario(),
+                            quando.isValid() ? quando.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString());
+            if (pCodigoStatus == 9 || pCodigoStatus == 10) {
+                TQuery& caixa = dmSaidaVolume->qryAtualizarStatusCaixa;
+                caixa.Param(QStringLiteral("pCdCaixaStatus"), pCodigoStatus == 9 ? 5 : 3);
+                ExecutarNoVolume(caixa);
+            }
+            observacao = NomeStatusGravado();
+            FStatus.reset();
+            FCodigoStatus = pCodigoStatus;
+            if (TSaida* saida = Saida())
+                saida->AtualizarStatus();
+        }
+        SalvarAuditoria(pHistorico, observacao);
+        transacao.Confirmar();
+    } catch (const std::exception& e) {
+        const QString mensagem = MensagemDe(e);
+        transacao.Desfazer();
+        QThread::msleep(PausaAposFalhaMs);
+        throw EErro(mensagem);
+    }
+}
+
+void TSaidaVolume::RegistrarEmConferencia(THistorico& pHistorico) { AlterarStatus(5, pHistorico); }
+
+void TSaidaVolume::RegistrarEmReconferencia(THistorico& pHistorico) { RegistrarReconferencia(101, pHistorico); }
+
+// The re-check cycle keeps its own history time (the server's) and leaves the
+// order's status alone; the caller keeps treating the volume as in re-check.
+void TSaidaVolume::RegistrarReconferencia(int pCodigoStatus, THistorico& pHistorico)
+{
+    EmTransacao([&] {
+        GravarHistorico(pCodigoStatus, pHistorico.CodigoUsuario(), QString());
+        TQuery& gravar = dmSaidaVolume->qryGravarStatus;
+        gravar.Param(QStringLiteral("pCdVolumeStatus"), pCodigoStatus);
+        ExecutarNoVolume(gravar);
+        SalvarAuditoria(pHistorico, NomeStatusGravado());
+        LimparConferencia();
+    });
+}

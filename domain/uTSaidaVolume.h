@@ -1,0 +1,102 @@
+#pragma once
+#include "domain/uTPadrao.h"
+#include "infra/uPacoteDados.h"
+
+#include <memory>
+
+class TCaixa;
+class TCaixaTipo;
+class TClientDataSet;
+class THistorico;
+class TSaida;
+class TSaidaVolumeStatus;
+
+// One volume of an outbound order and the checking engine that works on it:
+// the volume's record and status changes, the working rows of a check, the
+// finish, the cancel, the box and seals that close it, and the extra volume
+// that takes its shortfall. Every operation that writes more than one
+// statement is one transaction.
+class TSaidaVolume : public TPadrao {
+public:
+    TSaidaVolume();
+    ~TSaidaVolume() override;
+
+    // A scanned or typed code: the volume code, or order code "." volume
+    // number. Raises "Código Inválido!" or "Código do Volume não encontrado!".
+    static std::unique_ptr<TSaidaVolume> PegarVolume(const QString& pCodigo);
+
+    qint64 Codigo() const { return FCodigo; }
+    int Numero() const { return FNumero; }
+    int CodigoStatus() const { return FCodigoStatus; }
+    qint64 CodigoCaixa() const { return FCodigoCaixa; }
+
+    // Related records, loaded on first read; nullptr when there is none.
+    TSaidaVolumeStatus* Status();
+    void SetStatus(std::unique_ptr<TSaidaVolumeStatus> pStatus);
+    TSaida* Saida();
+    void SetSaida(std::unique_ptr<TSaida> pSaida);
+    TCaixaTipo* TipoCaixa();
+    void SetTipoCaixa(std::unique_ptr<TCaixaTipo> pTipo);
+    TCaixa* Caixa();
+    void SetCaixa(std::unique_ptr<TCaixa> pCaixa);
+
+    // A closed case: the product's own carton (box type 0).
+    bool CaixaFechada();
+
+    // Status changes (history, audit, order status).
+    void AlterarStatus(int pCodigoStatus, THistorico& pHistorico);
+    void RegistrarEmConferencia(THistorico& pHistorico);
+    void RegistrarEmReconferencia(THistorico& pHistorico);
+
+    // Checking.
+    void IniciarNovaConferencia();
+    bool ValidarUsuarioConferencia(int pCodigoUsuario);
+    void ConferirItem(int pCodigoLote, int pCodigoEstoqueTipo, int pCodigoEndereco, int pQuantidade);
+    TPacoteDados ListarConferenciaProdutos();
+    TPacoteDados ListarConferenciaLotes();
+    void AjustarLotes(qint64 pCodigoProduto, int pQtdProduto, int pQtdConferida, const TPacoteDados& pLotes);
+    TPacoteDados ListarEstoquePendenciaConferencia();
+    void RegistrarConferido(THistorico& pHistorico);
+    void RegistrarReconferido(THistorico& pHistorico);
+    void LimparConferencia();
+    void CancelarConferencia(THistorico& pHistorico);
+    void CancelarReconferencia(THistorico& pHistorico);
+
+    // Box, seals and extra volume.
+    void VincularCaixa(std::unique_ptr<TCaixa> pCaixa);
+    bool ValidarLacre(const QString& pNumeroLacre);
+    void VincularLacres(TClientDataSet& pLacres);
+    QString CriarVolumeExtra(THistorico& pHistorico, int pCodigoStatus);
+
+    // The pause after a failed status change or start, before trying again
+    // or reporting; tests shorten it.
+    static int PausaAposFalhaMs;
+
+private:
+    void AtualizarStatus();
+    int LerStatusParaAtualizar();
+    void RegistrarReconferencia(int pCodigoStatus, THistorico& pHistorico);
+    void GravarHistorico(int pCodigoStatus, int pCodigoUsuario, const QString& pDataHora);
+    void SalvarAuditoria(THistorico& pHistorico, const QString& pObservacao);
+    QString NomeStatusGravado();
+    void ExigirItensEmConferencia();
+    void LimparConferenciaProduto(qint64 pCodigoProduto);
+    void LimparLotes();
+    void FinalizarConferencia();
+    void AtualizarQuantidadesAtendidas();
+    void InserirReservasConferidas();
+    void DesvincularCaixa();
+    void LimparLacres();
+    void ExecutarNoVolume(class TQuery& pQuery);
+
+    qint64 FCodigo = 0;
+    int FNumero = 0;
+    std::unique_ptr<TSaidaVolumeStatus> FStatus;
+    std::unique_ptr<TSaida> FSaida;
+    std::unique_ptr<TCaixaTipo> FTipoCaixa;
+    std::unique_ptr<TCaixa> FCaixa;
+    int FCodigoStatus = 0;
+    qint64 FCodigoSaida = 0;
+    int FCodigoTipoCaixa = -1;
+    qint64 FCodigoCaixa = 0;
+};

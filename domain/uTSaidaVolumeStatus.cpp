@@ -1,0 +1,21 @@
+#include "domain/uTSaidaVolumeStatus.h"
+
+#include "domain/data/uDmSaidaVolumeStatus.h"
+#include "infra/uErro.h"
+
+std::unique_ptr<TSaidaVolumeStatus> TSaidaVolumeStatus::PegarStatus(int pCodigo)
+{
+    TQuery& q = dmSaidaVolumeStatus->qryPegarStatus;
+    q.Fechar();
+    q.Param(QStringLiteral("pCdVolumeStatus"), pCodigo);
+    q.Abrir();
+    if (q.Eof()) {
+        q.Fechar();
+        throw EErro(QStringLiteral("Código do Status do Volume inválido!"));
+    }
+    auto status = std::make_unique<TSaidaVolumeStatus>();
+    status->FCodigo = q.Campo(QStringLiteral("cdVolumeStatus")).AsInteger();
+    status->FNome = q.Campo(QStringLiteral("nmVolumeStatus")).AsString();
+    q.Fechar();
+    return status;
+}

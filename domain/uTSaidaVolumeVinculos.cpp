@@ -1,0 +1,123 @@
+// What ties a volume to the physical means of shipping: its box, its seals,
+// and the extra volume that takes the units a check did not find.
+#include "domain/data/uDmSaidaVolume.h"
+#include "domain/uTCaixa.h"
+#include "domain/uTCaixaStatus.h"
+#include "domain/uTHistorico.h"
+#include "domain/uTSaidaVolume.h"
+#include "infra/uClientDataSet.h"
+#include "infra/uErro.h"
+#include "infra/uTransacao.h"
+
+#include <QSet>
+
+void TSaidaVolume::DesvincularCaixa() { ExecutarNoVolume(dmSaidaVolume->qryDesvincularCaixa); }
+
+void TSaidaVolume::VincularCaixa(std::unique_ptr<TCaixa> pCaixa)
+{
+    const qint64 caixa = pCaixa->Codigo();
+    const int status = pCaixa->Status() ? pCaixa->Status()->Codigo() : 0;
+    const bool outraCaixa = FCodigoCaixa == 0 || FCodigoCaixa != caixa;
+    if (outraCaixa && status == 2)
+        throw EErro(QStringLiteral("Operação inválida!\rA Caixa informada já está vinculada a outro Volume."));
+    EmTransacao([&] {
+        // A box back from a store or from withdrawal returns to circulation
+        // in the same transaction, so a failed link leaves it as it was.
+        if (outraCaixa && (status == 3 || status == 4))
+            TCaixa::RegistrarRetorno(caixa);
+        DesvincularCaixa();
+        TQuery& vincular = dmSaidaVolume->qryVincularCaixa;
+        vincular.Param(QStringLiteral("pCdCaixa"), caixa);
+        ExecutarNoVolume(vincular);
+        TQuery& ocupar = dmSaidaVolume->qryOcuparCaixa;
+        ocupar.Param(QStringLiteral("pCdCaixa"), caixa);
+        ocupar.Executar();
+    });
+    SetCaixa(std::move(pCaixa));
+}
+
+bool TSaidaVolume::ValidarLacre(const QString& pNumeroLacre)
+{
+    TQuery& q = dmSaidaVolume->qryValidarLacre;
+    q.Fechar();
+    q.Param(QStringLiteral("pNrLacre"), pNumeroLacre);
+    q.Abrir();
+    const bool livre = q.Campo(QStringLiteral("Quantidade")).AsInteger() == 0;
+    q.Fechar();
+    return livre;
+}
+
+void TSaidaVolume::LimparLacres() { ExecutarNoVolume(dmSaidaVolume->qryLimparLacres); }
+
+void TSaidaVolume::VincularLacres(TClientDataSet& pLacres)
+{
+    EmTransacao([&] {
+        // The volume's own seals go first, so linking them again is accepted.
+        LimparLacres();
+        QSet<QString> gravados;
+        bool recusado = false;
+        TQuery& inserir = dmSaidaVolume->qryVincularLacre;
+        for (pLacres.Primeiro(); !pLacres.Eof(); pLacres.Proximo()) {
+            const QString lacre = pLacres.AsString(QStringLiteral("nrLacre"));
+            if (!ValidarLacre(lacre)) {
+                pLacres.Editar(QStringLiteral("Erro"), 1);
+            } else if (!gravados.contains(lacre.toUpper())) {
+                gravados.insert(lacre.toUpper());
+                inserir.Param(QStringLiteral("pNrLacre"), lacre);
+                ExecutarNoVolume(inserir);
+            }
+            recusado = recusado || pLacres.AsInteger(QStringLiteral("Erro")) == 1;
+        }
+        if (recusado)
+            throw EErro(QStringLiteral("Operação inválida!\rExistem lacres vinculados a outros Volumes."));
+    });
+}
+
+QString TSaidaVolume::CriarVolumeExtra(THistorico& pHistorico, int pCodigoStatus)
+{
+    QString codigoNovo;
+    EmTransacao([&] {
+        TQuery& contar = dmSaidaVolume->qryListarConferenciaLotes;
+        contar.Fechar();
+        contar.Param(QStringLiteral("pCdVolume"), FCodigo);
+        contar.Abrir();
+        bool algumConferido = false;
+        for (; !contar.Eof() && !algumConferido; contar.Proximo())
+            algumConferido = contar.Campo(QStringLiteral("qtConferida")).AsInteger() > 0;
+        contar.Fechar();
+        if (!algumConferido)
+            throw EErro(QStringLiteral("Operação inválida! Não é permitida a criação de volumes vazios."));
+
+        // MAX + 1 under the transaction's lock: two stations never take the
+        // same code or number.
+        TQuery& proximo = dmSaidaVolume->qryProximoVolume;
+        proximo.Fechar();
+        proximo.Param(QStringLiteral("pCdSaida"), FCodigoSaida);
+        proximo.Abrir();
+        const qint64 novo = proximo.Campo(QStringLiteral("cdVolume")).AsInt64();
+        const int numero = proximo.Campo(QStringLiteral("nrVolume")).AsInteger();
+        proximo.Fechar();
+
+        auto paraNovo = [&](TQuery& q) {
+            q.Param(QStringLiteral("pCdVolumeNovo"), novo).Param(QStringLiteral("pNrVolumeNovo"), numero);
+            ExecutarNoVolume(q);
+        };
+        paraNovo(dmSaidaVolume->qryCriarVolumeExtra);
+        if (pCodigoStatus == 3) {
+            paraNovo(dmSaidaVolume->qryVolumeExtraProdutosSeparar);
+        } else {
+            paraNovo(dmSaidaVolume->qryVolumeExtraProdutos);
+            paraNovo(dmSaidaVolume->qryVolumeExtraLotes);
+            paraNovo(dmSaidaVolume->qryVolumeExtraReservas);
+        }
+        for (TQuery* q : {&dmSaidaVolume->qryReduzirConferencia, &dmSaidaVolume->qryReduzirProdutos,
+                          &dmSaidaVolume->qryReduzirLotes, &dmSaidaVolume->qryReduzirReservas,
+                          &dmSaidaVolume->qryExcluirProdutosVazios, &dmSaidaVolume->qryExcluirLotesVazios,
+                          &dmSaidaVolume->qryExcluirReservasVazias, &dmSaidaVolume->qryExcluirConferenciaVazia})
+            ExecutarNoVolume(*q);
+
+        codigoNovo = QString::number(novo);
+        PegarVolume(codigoNovo)->AlterarStatus(pCodigoStatus, pHistorico);
+    });
+    return codigoNovo;
+}
