@@ -102,19 +102,18 @@ TEST_F(Login, PesquisaPreencheOCodigoENomeSoAoSairDoCampo)
     Mostrar(login);
     QuandoAbrir<TfrmUsuarioPesquisar>([&](TfrmUsuarioPesquisar* pesquisa) {
         EXPECT_EQ(pesquisa->lblPesquisar->text(), "Nome");
-        pesquisa->edtPesquisar->setText("  ");
-        pesquisa->ExecutarPesquisa();
-        EXPECT_EQ(pesquisa->lblTotal->text(), "Total de registros: 0");
-        EXPECT_FALSE(pesquisa->cdsPesquisar.Ativo()) << "a blank search does nothing";
-
         pesquisa->edtPesquisar->setText("xyz");
         pesquisa->ExecutarPesquisa();
         EXPECT_EQ(pesquisa->lblTotal->text(), "Total de registros: 0");
+        EXPECT_EQ(QApplication::focusWidget(), pesquisa->edtPesquisar);
 
-        pesquisa->edtPesquisar->setText("a");  // SUPERVISOR, ANA, CARLOS
+        pesquisa->edtPesquisar->setText("a");  // ANA, CARLOS
         pesquisa->ExecutarPesquisa();
-        EXPECT_EQ(pesquisa->lblTotal->text(), "Total de registros: 3");
+        EXPECT_EQ(pesquisa->lblTotal->text(), "Total de registros: 2");
         EXPECT_EQ(QApplication::focusWidget(), pesquisa->dbgPesquisar);
+        pesquisa->edtPesquisar->setText("  ");
+        pesquisa->ExecutarPesquisa();
+        EXPECT_EQ(pesquisa->cdsPesquisar.QuantidadeRegistros(), 2) << "a blank search keeps the result";
         QStringList titulos;
         for (int i = 0; i < pesquisa->dbgPesquisar->model()->columnCount(); ++i)
             titulos << pesquisa->dbgPesquisar->model()->headerData(i, Qt::Horizontal).toString();
@@ -128,6 +127,8 @@ TEST_F(Login, PesquisaPreencheOCodigoENomeSoAoSairDoCampo)
     login.btnPesquisar->click();
     EXPECT_EQ(login.edtCodigo->text(), "14");
     EXPECT_EQ(login.LblUsuario->text(), "");
+    login.activateWindow();  // the offscreen platform does not give it back by itself
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&login));
     login.edtCodigo->setFocus();
     login.edtSenha->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(login.LblUsuario->text(), "CARLOS");
