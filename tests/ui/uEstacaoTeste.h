@@ -3,8 +3,10 @@
 #include "tests/fixtures/banco/uBancoTeste.h"
 #include "tests/fixtures/banco/uCenario.h"
 #include "ui/shell/uFrmPrincipal.h"
+#include "ui/users/uFrmLogin.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -55,12 +57,22 @@ protected:
         return *FPrincipal;
     }
 
-    // The main window shown and active, with a user logged in (no dialog).
+    // The main window shown and active, with the user logged in through the
+    // login it opens (password 1234).
     TfrmPrincipal& Entrar(int pCodigo)
     {
         TfrmPrincipal& p = Principal();
-        p.DefinirUsuario(TUsuario::PegarUsuario(pCodigo));
-        Mostrar(p);
+        QuandoAbrir<TfrmLogin>([pCodigo](TfrmLogin* login) {
+            login->edtCodigo->setText(QString::number(pCodigo));
+            login->edtSenha->setText(QStringLiteral("1234"));
+            EXPECT_TRUE(TfrmPadrao::Executar([&] { login->ImgBtnOkClick(); }));
+        });
+        p.resize(1000, 600);
+        p.show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return p.Usuario() != nullptr; }));
+        p.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&p));
+        FPrompts->Limpar();
         return p;
     }
 

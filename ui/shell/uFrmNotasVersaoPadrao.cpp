@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 
 TFrmNotasVersaoPadrao::TFrmNotasVersaoPadrao(QWidget* pPai) : QDialog(pPai)
 {
@@ -31,10 +32,14 @@ TFrmNotasVersaoPadrao::TFrmNotasVersaoPadrao(QWidget* pPai) : QDialog(pPai)
 
 void TFrmNotasVersaoPadrao::CarregarVersoes()
 {
+    // Nothing is chosen at first: date and notes stay empty. (Filling the
+    // list would choose its first item.)
+    const QSignalBlocker bloqueio(CbVersao);
     CbVersao->clear();
     CbVersao->addItems(Versao);
-    // Nothing is chosen at first: date and notes stay empty.
     CbVersao->setCurrentIndex(-1);
+    EdtDtLiberacao->clear();
+    MmNotas->clear();
 }
 
 void TFrmNotasVersaoPadrao::CbVersaoClick()
