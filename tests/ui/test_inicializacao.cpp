@@ -56,7 +56,7 @@ TEST_F(Inicializacao_, NomeTituloEstiloEObjetosCriados)
 
 // A termination asked for while the objects are created ends the program at
 // the first message of the loop, before any login is shown.
-TEST_F(Inicializacao_, TerminoPedidoAntesDoLaçoEncerraSemLogin)
+TEST_F(Inicializacao_, TerminoPedidoAntesDoLacoEncerraSemLogin)
 {
     bool loginAberto = false;
     QTimer vigia;
