@@ -63,9 +63,13 @@ void DestruirObjetos()
 int Executar(const QStringList& pArgumentos)
 {
     ConfigurarAplicacao();
+    // The benchmark measures the start-up alone, unattended: messages go to the
+    // standard error stream instead of waiting for a person.
+    const bool medindo = qEnvironmentVariableIsSet("CONFERENCIA_SAIR_APOS_INICIAR");
+    if (medindo)
+        DefinirPrompts(nullptr);
     CriarObjetos(pArgumentos);
-    // The benchmark measures the start-up alone.
-    if (qEnvironmentVariableIsSet("CONFERENCIA_SAIR_APOS_INICIAR"))
+    if (medindo)
         Aplicacao::SolicitarTermino();
     if (frmPrincipal)
         frmPrincipal->showMaximized();

@@ -1,4 +1,5 @@
 #include "infra/uAplicacao.h"
+#include "infra/uErro.h"
 #include "infra/uFuncoes.h"
 #include "tests/ui/uEstacaoTeste.h"
 #include "ui/shell/uBotaoImagem.h"
@@ -172,4 +173,23 @@ TEST_F(Login, SemProjetoDeRelatoriosAvisaEContinua)
     EXPECT_EQ(FPrompts->Textos("erro"), QStringList{"Não foi possível encontrar o arquivo de relatórios D8EDO.rav"});
     EXPECT_EQ(principal.ArquivoRelatorios(), "");
     EXPECT_FALSE(Aplicacao::TerminoSolicitado());
+}
+
+TEST_F(Login, FalhaAoGravarAVersaoERegistradaELevantada)
+{
+    TfrmPrincipal& principal = Principal();
+    Executar("drop table TbModulo");
+    QuandoAbrir<TfrmLogin>([](TfrmLogin* login) {
+        login->edtCodigo->setText("12");
+        login->edtSenha->setText("1234");
+        TfrmPadrao::Executar([&] { login->ImgBtnOkClick(); });
+    });
+    try {
+        principal.EfetuarLogin();
+        FAIL() << "the failure must leave the login sequence";
+    } catch (const EErro& e) {
+        EXPECT_TRUE(e.Mensagem().startsWith("Ocorreu um erro ao atualizar o controle de Versão(")) << e.what();
+        EXPECT_TRUE(e.Mensagem().endsWith(")"));
+    }
+    EXPECT_TRUE(FPasta->Log().contains("[ERROR] Ocorreu um erro ao atualizar o controle de Vers\xE3o("));
 }
