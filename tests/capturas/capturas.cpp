@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QPainter>
@@ -103,6 +104,11 @@ void Roteiro()
             frmPrincipal->AlterarSenha1->trigger();
 
             frmPrincipal->Estao1->trigger();
+            // Active, so that the toolbar shows the child window's actions.
+            frmPrincipal->activateWindow();
+            QEventLoop espera;
+            QTimer::singleShot(200, &espera, &QEventLoop::quit);
+            espera.exec();
             Salvar(QStringLiteral("03-configurar-estacao.png"));
 
             QuandoAbrir<TFrmNotasVersao>([](TFrmNotasVersao* notas) {
