@@ -3,6 +3,7 @@
 #include "infra/uPacoteDados.h"
 
 #include <memory>
+#include <vector>
 
 class TCaixa;
 class TCaixaTipo;
@@ -10,6 +11,14 @@ class TClientDataSet;
 class THistorico;
 class TSaida;
 class TSaidaVolumeStatus;
+
+// One lot row's new checked total, as a scan spreads its units.
+struct TContagemLote {
+    int Lote = 0;
+    int EstoqueTipo = 0;
+    int Endereco = 0;
+    int Quantidade = 0;
+};
 
 // One volume of an outbound order and the checking engine that works on it:
 // the volume's record and status changes, the working rows of a check, the
@@ -52,6 +61,8 @@ public:
     void IniciarNovaConferencia();
     bool ValidarUsuarioConferencia(int pCodigoUsuario);
     void ConferirItem(int pCodigoLote, int pCodigoEstoqueTipo, int pCodigoEndereco, int pQuantidade);
+    // The lot totals of one scan, all stored or none.
+    void ConferirItens(const std::vector<TContagemLote>& pContagens);
     TPacoteDados ListarConferenciaProdutos();
     TPacoteDados ListarConferenciaLotes();
     void AjustarLotes(qint64 pCodigoProduto, int pQtdProduto, int pQtdConferida, const TPacoteDados& pLotes);

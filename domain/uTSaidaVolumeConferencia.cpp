@@ -84,6 +84,14 @@ void TSaidaVolume::ConferirItem(int pCodigoLote, int pCodigoEstoqueTipo, int pCo
     }
 }
 
+void TSaidaVolume::ConferirItens(const std::vector<TContagemLote>& pContagens)
+{
+    EmTransacao([&] {
+        for (const TContagemLote& c : pContagens)
+            ConferirItem(c.Lote, c.EstoqueTipo, c.Endereco, c.Quantidade);
+    });
+}
+
 TPacoteDados TSaidaVolume::ListarConferenciaProdutos()
 {
     try {

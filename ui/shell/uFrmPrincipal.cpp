@@ -2,12 +2,14 @@
 
 #include "infra/uAplicacao.h"
 #include "infra/uPrompts.h"
+#include "ui/checking/uFrmSaidaConferir.h"
 #include "ui/shell/uFrmNotasVersao.h"
 #include "ui/shell/uFrmPadrao.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <memory>
 
 TfrmPrincipal* frmPrincipal = nullptr;
 
@@ -50,8 +52,14 @@ void TfrmPrincipal::MnSairNotaVersaoClick()
     notas.exec();
 }
 
-// The checking screen and the reports join with their own windows.
-void TfrmPrincipal::Sada1Click() { AindaIndisponivel(QStringLiteral("A conferência de saída")); }
+// The checking screen is modal and maximised; a refused access destroys it.
+void TfrmPrincipal::Sada1Click()
+{
+    std::unique_ptr<TfrmSaidaConferir> tela(frmSaidaConferir ? frmSaidaConferir : new TfrmSaidaConferir(this));
+    tela->ValidarAcesso();
+    tela->setWindowState(tela->windowState() | Qt::WindowMaximized);
+    tela->exec();
+}
 
 void TfrmPrincipal::Produtividade1Click() { AindaIndisponivel(QStringLiteral("O relatório de produtividade")); }
 

@@ -2,6 +2,7 @@
 
 #include "infra/uAplicacao.h"
 #include "infra/uFuncoes.h"
+#include "ui/checking/uFrmErro.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -74,11 +75,7 @@ void TPromptsQt::MostrarErro(const QString& pTexto, const QString& pTitulo)
     Informar(pTexto, pTitulo, TIcone::Erro);
 }
 
-void TPromptsQt::MostrarErroConferencia(const QString& pTexto)
-{
-    TocarSomErro();
-    Informar(pTexto, QString(), TIcone::Erro);
-}
+void TPromptsQt::MostrarErroConferencia(const QString& pTexto) { TfrmErro::Mostrar(pTexto); }
 
 QString TPromptsQt::EscolherArquivoSalvar(const QString& pTitulo, const QString& pPasta, const QString& pFiltro,
                                           const QString& pExtensaoPadrao)

@@ -1,0 +1,628 @@
+#include "ui/checking/uFrmSaidaConferir.h"
+
+#include "domain/uTCaixa.h"
+#include "domain/uTCaixaTipo.h"
+#include "domain/uTCliente.h"
+#include "domain/uTHistorico.h"
+#include "domain/uTProduto.h"
+#include "domain/uTRota.h"
+#include "domain/uTSaida.h"
+#include "domain/uTSaidaTipo.h"
+#include "domain/uTSaidaVolume.h"
+#include "domain/uTSaidaVolumeStatus.h"
+#include "domain/uTUsuario.h"
+#include "infra/uClientDataSet.h"
+#include "infra/uErro.h"
+#include "infra/uFuncoes.h"
+#include "infra/uModeloDataSet.h"
+#include "infra/uPrompts.h"
+#include "ui/checking/uFrmSaidaConferirCaixaVincular.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+TfrmSaidaConferir* frmSaidaConferir = nullptr;
+
+namespace {
+
+QLineEdit* NovoCampo(QWidget* pPai, bool pSomenteLeitura, bool pParadaTab, int pFonte = 0)
+{
+    auto* campo = new QLineEdit(pPai);
+    campo->setReadOnly(pSomenteLeitura);
+    if (!pParadaTab)
+        campo->setFocusPolicy(Qt::NoFocus);
+    if (pFonte > 0) {
+        QFont f = campo->font();
+        f.setPointSize(pFonte);
+        campo->setFont(f);
+    }
+    return campo;
+}
+
+void Rotular(QGridLayout* pGrade, int pLinha, int pColuna, const QString& pRotulo, QWidget* pCampo)
+{
+    auto* rotulo = new QLabel(pRotulo);
+    rotulo->setBuddy(pCampo);
+    pGrade->addWidget(rotulo, pLinha, pColuna);
+    pGrade->addWidget(pCampo, pLinha + 1, pColuna);
+}
+
+void PintarCampoProduto(QLineEdit* pCampo, bool pErro)
+{
+    pCampo->setStyleSheet(pErro ? QStringLiteral("QLineEdit { background: red; color: white; }")
+                                : QStringLiteral("QLineEdit { background: white; color: black; }"));
+}
+
+// Integers of the parameter store, and decimals written with "," or "." (one
+// value shared by every station, whatever each workstation's locale).
+int ParametroInteiro(const QString& pValor)
+{
+    bool ok = false;
+    const int valor = pValor.trimmed().toInt(&ok);
+    if (!ok)
+        throw EErro(QStringLiteral("'%1' is not a valid integer value").arg(pValor));
+    return valor;
+}
+
+double ParametroDecimal(const QString& pValor)
+{
+    bool ok = false;
+    const double valor = QString(pValor).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (!ok)
+        throw EErro(QStringLiteral("'%1' is not a valid floating point value").arg(pValor));
+    return valor;
+}
+
+}  // namespace
+
+TfrmSaidaConferir::TfrmSaidaConferir(QWidget* pPai) : TfrmPadrao(pPai)
+{
+    setWindowTitle(QStringLiteral("Conferir Saída"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setMinimumSize(790, 590);
+    CriarDataSets();
+    CriarControles();
+    CriarAcoes();
+    FormCreate();
+    vgCodigoFuncao = 39;
+    if (!frmSaidaConferir)
+        frmSaidaConferir = this;
+}
+
+TfrmSaidaConferir::~TfrmSaidaConferir()
+{
+    if (frmSaidaConferir == this)
+        frmSaidaConferir = nullptr;
+}
+
+void TfrmSaidaConferir::CriarDataSets()
+{
+    cdsProdutos = new TClientDataSet(this);
+    cdsProdutos->AdicionarCampo(QStringLiteral("cdProduto"), TTipoCampo::Inteiro64);
+    cdsProdutos->AdicionarCampo(QStringLiteral("nmEAN"), TTipoCampo::Texto, 255);
+    cdsProdutos->AdicionarCampo(QStringLiteral("nmProduto"), TTipoCampo::Texto, 255);
+    cdsProdutos->AdicionarCampo(QStringLiteral("qtConferida"), TTipoCampo::Inteiro);
+    cdsProdutos->AdicionarCampo(QStringLiteral("nmEndereco"), TTipoCampo::Texto, 255);
+    cdsProdutos->AdicionarCampo(QStringLiteral("nmFabricante"), TTipoCampo::Texto, 255);
+    cdsProdutos->AdicionarCampoCalculado(QStringLiteral("Endereco"), TTipoCampo::Texto, [this](const TLinha& l) {
+        return QVariant(FormatarEnderecoMascara(l.AsString(QStringLiteral("nmEndereco")), vgMascaraPicking));
+    });
+    cdsProdutos->AdicionarCampo(QStringLiteral("cdEstoqueTipo"), TTipoCampo::Inteiro);
+    cdsProdutos->AdicionarCampo(QStringLiteral("cdEndereco"), TTipoCampo::Inteiro);
+    cdsProdutos->AdicionarCampo(QStringLiteral("qtEmbalagem"), TTipoCampo::Inteiro);
+    cdsProdutos->AdicionarCampo(QStringLiteral("qtSolicitada"), TTipoCampo::Inteiro);
+    cdsProdutos->AdicionarCampoCalculado(QStringLiteral("qtPendente"), TTipoCampo::Inteiro, [](const TLinha& l) {
+        return QVariant(l.AsInteger(QStringLiteral("qtSolicitada")) - l.AsInteger(QStringLiteral("qtConferida")));
+    });
+    cdsProdutos->DefinirRotulo(QStringLiteral("nmEAN"), QStringLiteral("EAN"));
+    cdsProdutos->DefinirRotulo(QStringLiteral("nmProduto"), QStringLiteral("Produto"));
+    cdsProdutos->DefinirRotulo(QStringLiteral("qtConferida"), QStringLiteral("Qtd. Conf."));
+    for (const char* oculto : {"cdProduto", "nmEndereco", "nmFabricante", "Endereco", "cdEstoqueTipo", "cdEndereco",
+                               "qtEmbalagem", "qtSolicitada", "qtPendente"})
+        cdsProdutos->DefinirVisivel(QLatin1String(oculto), false);
+    cdsProdutos->SetIndexFieldNames(QStringLiteral("nmEndereco"));
+
+    cdsLotes = new TClientDataSet(this);
+    cdsLotes->AdicionarCampo(QStringLiteral("cdProduto"), TTipoCampo::Inteiro64);
+    cdsLotes->AdicionarCampo(QStringLiteral("cdLote"), TTipoCampo::Inteiro);
+    cdsLotes->AdicionarCampo(QStringLiteral("nmLote"), TTipoCampo::Texto, 255);
+    cdsLotes->AdicionarCampo(QStringLiteral("dtVencimento"), TTipoCampo::DataHora);
+    cdsLotes->DefinirFormato(QStringLiteral("dtVencimento"), QStringLiteral("dd/MM/yy"));
+    cdsLotes->AdicionarCampo(QStringLiteral("cdEstoqueTipo"), TTipoCampo::Inteiro);
+    cdsLotes->AdicionarCampo(QStringLiteral("cdEndereco"), TTipoCampo::Inteiro);
+    cdsLotes->AdicionarCampo(QStringLiteral("qtSolicitada"), TTipoCampo::Inteiro);
+    cdsLotes->AdicionarCampo(QStringLiteral("qtConferida"), TTipoCampo::Inteiro);
+    cdsLotes->AdicionarCampoCalculado(QStringLiteral("Excluir"), TTipoCampo::Inteiro,
+                                      [](const TLinha&) { return QVariant(); });
+    cdsLotes->DefinirMestre(cdsProdutos, QStringLiteral("cdProduto"), QStringLiteral("cdProduto"));
+
+    cdsVolume = new TClientDataSet(this);
+    cdsVolume->AdicionarCampo(QStringLiteral("cdVolume"), TTipoCampo::Inteiro64);
+    cdsVolume->AdicionarCampo(QStringLiteral("cdRota"), TTipoCampo::Inteiro);
+    cdsVolume->AdicionarCampo(QStringLiteral("cdSaida"), TTipoCampo::Inteiro64);
+    cdsVolume->AdicionarCampo(QStringLiteral("nrVolume"), TTipoCampo::Inteiro);
+}
+
+void TfrmSaidaConferir::CriarControles()
+{
+    edtCodigoVolume = NovoCampo(this, false, true);
+    edtCodigoRota = NovoCampo(this, true, true);
+    edtCodigoSaida = NovoCampo(this, true, false);
+    edtNumeroVolume = NovoCampo(this, true, false);
+    edtQuantidade = NovoCampo(this, false, true, 16);
+    edtCodigoProduto = NovoCampo(this, false, true, 16);
+    edtProduto = NovoCampo(this, true, false, 16);
+    PintarCampoProduto(edtProduto, false);
+    connect(edtCodigoProduto, &QLineEdit::textChanged, this, [this] { Executar([this] { edtCodigoProdutoChange(); }); });
+    // The product code is kept in capitals, as typed.
+    connect(edtCodigoProduto, &QLineEdit::textEdited, this, [this](const QString& pTexto) {
+        if (pTexto != pTexto.toUpper()) {
+            const int cursor = edtCodigoProduto->cursorPosition();
+            edtCodigoProduto->setText(pTexto.toUpper());
+            edtCodigoProduto->setCursorPosition(cursor);
+        }
+    });
+
+    dbgProdutos = new QTableView(this);
+    FModeloProdutos = new TModeloDataSet(*cdsProdutos, this);
+    FModeloProdutos->DefinirPapel([this](const TLinha& pLinha, const TCampoDataSet&, int pPapel) -> QVariant {
+        if (pPapel == Qt::BackgroundRole)
+            return CorDaLinha(pLinha.Indice());
+        if (pPapel == Qt::ForegroundRole)
+            return QColor(Qt::black);
+        if (pPapel == Qt::FontRole) {
+            QFont fonte = dbgProdutos->font();
+            fonte.setBold(pLinha.Indice() == cdsProdutos->LinhaAtual().Indice());
+            return fonte;
+        }
+        return QVariant();
+    });
+    dbgProdutos->setModel(FModeloProdutos);
+    FModeloProdutos->AcompanharSelecao(dbgProdutos->selectionModel());
+    dbgProdutos->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgProdutos->setSelectionMode(QAbstractItemView::SingleSelection);
+    dbgProdutos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgProdutos->verticalHeader()->hide();
+    dbgProdutos->horizontalHeader()->setStretchLastSection(true);
+    connect(cdsProdutos, &TClientDataSet::RegistroAtualAlterado, dbgProdutos->viewport(),
+            qOverload<>(&QWidget::update));
+
+    lblItens = new QLabel(QStringLiteral("Itens:"), this);
+    lblUnidades = new QLabel(QStringLiteral("Unidades:"), this);
+    lblEficiencia = new QLabel(QStringLiteral("Eficiência (%)"), this);
+    lblProdutividade = new QLabel(QStringLiteral("Produtividade (Unidades / Hora)"), this);
+
+    auto* grade = new QGridLayout;
+    Rotular(grade, 0, 0, QStringLiteral("Cód. Volume"), edtCodigoVolume);
+    Rotular(grade, 0, 1, QStringLiteral("Cód. Rota"), edtCodigoRota);
+    Rotular(grade, 0, 2, QStringLiteral("Cód. Saída"), edtCodigoSaida);
+    Rotular(grade, 0, 3, QStringLiteral("Nº Volume"), edtNumeroVolume);
+    Rotular(grade, 2, 0, QStringLiteral("Quantidade"), edtQuantidade);
+    Rotular(grade, 2, 1, QStringLiteral("Cód. Produto"), edtCodigoProduto);
+    grade->addWidget(new QLabel(QStringLiteral("Produto")), 4, 0);
+    grade->addWidget(edtProduto, 5, 0, 1, 4);
+
+    auto* dicas = new QGridLayout;
+    const QStringList textosDicas = {QStringLiteral("F3 => Informar Quantidade"), QStringLiteral("F7 => Ajustar Lotes"),
+                                     QStringLiteral("Ctrl+F12 => Cancelar"), QStringLiteral("F10 => Finalizar")};
+    for (int i = 0; i < textosDicas.size(); ++i) {
+        auto* dica = new QLabel(textosDicas[i], this);
+        dica->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        dica->setStyleSheet(QStringLiteral("color: purple; font-weight: bold;"));
+        dicas->addWidget(dica, i / 2, i % 2);
+    }
+    auto* totais = new QGridLayout;
+    totais->addWidget(lblItens, 0, 0);
+    totais->addWidget(lblUnidades, 0, 1);
+    totais->addWidget(lblEficiencia, 1, 0);
+    totais->addWidget(lblProdutividade, 1, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grade);
+    layout->addWidget(dbgProdutos, 1);
+    layout->addLayout(totais);
+    layout->addLayout(dicas);
+
+    QWidget::setTabOrder(edtCodigoVolume, edtCodigoRota);
+    QWidget::setTabOrder(edtCodigoRota, edtQuantidade);
+    QWidget::setTabOrder(edtQuantidade, edtCodigoProduto);
+    QWidget::setTabOrder(edtCodigoProduto, dbgProdutos);
+
+    tmrProdutividade = new QTimer(this);
+    tmrProdutividade->setInterval(1000);
+    connect(tmrProdutividade, &QTimer::timeout, this, [this] { Executar([this] { ++vgTempo; }); });
+}
+
+void TfrmSaidaConferir::CriarAcoes()
+{
+    auto acao = [this](const QKeySequence& pTecla, void (TfrmSaidaConferir::*pExecutar)()) {
+        auto* a = new QAction(this);
+        a->setShortcut(pTecla);
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, [this, pExecutar] { Executar([&] { (this->*pExecutar)(); }); });
+        addAction(a);
+        return a;
+    };
+    actInformarQuantidade = acao(QKeySequence(Qt::Key_F3), &TfrmSaidaConferir::actInformarQuantidadeExecute);
+    actAjustarLote = acao(QKeySequence(Qt::Key_F7), &TfrmSaidaConferir::actAjustarLoteExecute);
+    actCancelar = acao(QKeySequence(Qt::CTRL | Qt::Key_F12), &TfrmSaidaConferir::actCancelarExecute);
+    actFinalizar = acao(QKeySequence(Qt::Key_F10), &TfrmSaidaConferir::actFinalizarExecute);
+}
+
+// ------------------------------------------------------------------ states
+
+void TfrmSaidaConferir::DesabilitarCampos()
+{
+    TfrmPadrao::DesabilitarCampos();
+    edtCodigoVolume->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{edtCodigoProduto, edtProduto, edtQuantidade, dbgProdutos, lblItens,
+                                                      lblUnidades, lblEficiencia, lblProdutividade})
+        w->setEnabled(false);
+    dbgProdutos->viewport()->update();
+    tmrProdutividade->stop();
+}
+
+void TfrmSaidaConferir::HabilitarCampos()
+{
+    TfrmPadrao::HabilitarCampos();
+    edtCodigoVolume->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{edtCodigoProduto, edtProduto, dbgProdutos, lblItens, lblUnidades,
+                                                      lblEficiencia, lblProdutividade})
+        w->setEnabled(true);
+    edtQuantidade->setEnabled(false);
+    dbgProdutos->viewport()->update();
+    tmrProdutividade->start();
+    FocarProduto();
+}
+
+void TfrmSaidaConferir::LimparCampos()
+{
+    TfrmPadrao::LimparCampos();
+    for (QLineEdit* e : {edtCodigoVolume, edtCodigoRota, edtCodigoSaida, edtNumeroVolume, edtCodigoProduto})
+        e->clear();
+    cdsVolume->Fechar();
+    cdsLotes->Fechar();
+    cdsProdutos->Fechar();
+    lblItens->setText(QStringLiteral("Itens:"));
+    lblUnidades->setText(QStringLiteral("Unidades:"));
+    lblEficiencia->setText(QStringLiteral("Eficiência (%)"));
+    lblProdutividade->setText(QStringLiteral("Produtividade (Unidades / Hora)"));
+    LiberarObjetos();
+}
+
+void TfrmSaidaConferir::LiberarObjetos()
+{
+    TfrmPadrao::LiberarObjetos();
+    vgVolume.reset();
+    vgProduto.reset();
+}
+
+bool TfrmSaidaConferir::FormClose()
+{
+    if (vgHabilitado)
+        GerarErro(QStringLiteral(
+            "Operação não permitida!\rEsta tela não pode ser fechada até que a conferência seja finalizada/cancelada."));
+    return TfrmPadrao::FormClose();
+}
+
+// ------------------------------------------------------------------ keys and focus
+
+// A scanner types the code and Enter: Enter in a code field runs its scan at
+// once, before any key of the next code is taken, and leaves the focus where
+// the next code must go.
+bool TfrmSaidaConferir::FormKeyPress(QKeyEvent* pTecla)
+{
+    const bool enter = pTecla->key() == Qt::Key_Return || pTecla->key() == Qt::Key_Enter;
+    QWidget* foco = QApplication::focusWidget();
+    if (enter && foco == edtCodigoVolume) {
+        LerVolume(edtCodigoVolume->text());
+        return true;
+    }
+    if (enter && foco == edtCodigoProduto) {
+        LerProduto(edtCodigoProduto->text());
+        return true;
+    }
+    if (foco == edtQuantidade && !pTecla->text().isEmpty() && !enter) {
+        QChar tecla = pTecla->text().front();
+        ValidarTeclaNumerica(tecla);
+        if (tecla.isNull())
+            return true;  // only digits and Backspace
+    }
+    return TfrmPadrao::FormKeyPress(pTecla);
+}
+
+bool TfrmSaidaConferir::eventFilter(QObject* pObjeto, QEvent* pEvento)
+{
+    // Leaving a code field by Tab or the mouse also reads it. A message box or
+    // a menu taking the focus does not.
+    if (pEvento->type() == QEvent::FocusOut && (pObjeto == edtCodigoVolume || pObjeto == edtCodigoProduto)) {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(pEvento)->reason();
+        if (motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason || motivo == Qt::MouseFocusReason) {
+            auto* campo = static_cast<QLineEdit*>(pObjeto);
+            const QString codigo = campo->text();
+            const bool volume = campo == edtCodigoVolume;
+            QMetaObject::invokeMethod(
+                this,
+                [this, codigo, volume] {
+                    Executar([&] { volume ? LerVolume(codigo) : LerProduto(codigo); });
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    return TfrmPadrao::eventFilter(pObjeto, pEvento);
+}
+
+void TfrmSaidaConferir::FocarProduto() { edtCodigoProduto->setFocus(Qt::OtherFocusReason); }
+
+void TfrmSaidaConferir::edtCodigoProdutoChange()
+{
+    vgProduto.reset();
+    edtProduto->clear();
+    PintarCampoProduto(edtProduto, false);
+}
+
+QVariant TfrmSaidaConferir::CorDaLinha(int pLinha) const
+{
+    for (int i = 0; i < cdsProdutos->QuantidadeRegistros(); ++i) {
+        const TLinha linha = cdsProdutos->Linha(i);
+        if (linha.Indice() != pLinha)
+            continue;
+        const int conferida = linha.AsInteger(QStringLiteral("qtConferida"));
+        if (conferida == 0)
+            return QColor(0xFF, 0xFF, 0xFF);
+        if (conferida == linha.AsInteger(QStringLiteral("qtSolicitada")))
+            return QColor(0x35, 0xFF, 0x35);
+        return QColor(0xFF, 0xFF, 0x51);
+    }
+    return QVariant();
+}
+
+// ------------------------------------------------------------------ volume scan
+
+void TfrmSaidaConferir::LerVolume(const QString& pCodigo)
+{
+    vgVolume.reset();
+    const QString codigo = RemoverEspacos(pCodigo);
+    if (codigo.isEmpty())
+        return;
+    try {
+        vgVolume = TSaidaVolume::PegarVolume(codigo);
+        ValidarStatusVolume();
+        ExibirVolume();
+        PrepararHistorico();
+        IniciarConferencia();
+        LerParametros();
+        AtualizarListas();
+        if (cdsProdutos->Vazio())
+            GerarErro(QStringLiteral("Operação não permitida!\rO Volume selecionado não possui nenhum item para conferência."));
+        vgQuantidadeInicial = int(cdsProdutos->Soma(QStringLiteral("qtConferida")));
+        HabilitarCampos();
+        edtCodigoProduto->clear();
+        ReiniciarQuantidade();
+    } catch (const std::exception& e) {
+        const QString mensagem = MensagemDe(e);
+        LimparCampos();
+        edtCodigoVolume->setFocus();
+        GerarErro(mensagem);
+    }
+}
+
+void TfrmSaidaConferir::ValidarStatusVolume()
+{
+    switch (const int status = vgVolume->CodigoStatus()) {
+    case 1:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+        GerarErro(QStringLiteral("Operação inválida!\rEste Volume não pode ser conferido. Seu status atual é: ")
+                  + (vgVolume->Status() ? vgVolume->Status()->Nome().toUpper() : QString::number(status)));
+    case 2:
+        if (!vgVolume->CaixaFechada())
+            GerarErro(QStringLiteral("Operação inválida!\rEste Volume não foi Inicializado!"));
+        break;
+    case 3:
+        if (PegarParametro(QStringLiteral("saiRegistrarSeparacao")) == QLatin1String("1")
+            || (vgVolume->Saida() && vgVolume->Saida()->Tipo() && vgVolume->Saida()->Tipo()->Codigo() == 2))
+            GerarErro(QStringLiteral("Operação não permitida!\rEste Volume não pode ser conferido. A Separação deste "
+                                     "volume precisa ser finalizada antes da Conferência."));
+        SolicitarCaixa();
+        break;
+    case 4: SolicitarCaixa(); break;
+    case 5: ValidarConferenciaIniciada(); break;
+    case 6:
+    case 101:
+    case 102:
+        ValidarReconferencia();
+        SolicitarCaixa();
+        break;
+    default: break;
+    }
+}
+
+void TfrmSaidaConferir::IniciarConferencia()
+{
+    switch (vgVolume->CodigoStatus()) {
+    case 2:
+    case 3:
+    case 4:
+        vgVolume->IniciarNovaConferencia();
+        vgVolume->RegistrarEmConferencia(*vgHistorico);
+        vgModoOperacao = moConferencia;
+        break;
+    case 5: vgModoOperacao = moConferencia; break;
+    case 6:
+    case 102:
+        vgVolume->RegistrarEmReconferencia(*vgHistorico);
+        vgVolume->IniciarNovaConferencia();
+        vgModoOperacao = moReconferencia;
+        break;
+    case 101: vgModoOperacao = moReconferencia; break;
+    default: break;
+    }
+}
+
+void TfrmSaidaConferir::LerParametros()
+{
+    vgTempo = 0;
+    vgMascaraPicking = PegarParametro(QStringLiteral("endMascaraPicking"));
+    vgEficiencia = 0;
+    vgEficienciaMinima = ParametroDecimal(PegarParametro(QStringLiteral("saiEficienciaMinima")));
+    vgProdutividadeMeta = ParametroInteiro(PegarParametro(QStringLiteral("saiIndicadoresProdutividadeMeta")));
+    vgProdutividadeAceitavel = ParametroInteiro(PegarParametro(QStringLiteral("saiIndicadoresProdutividadeAceitavel")));
+}
+
+void TfrmSaidaConferir::ValidarConferenciaIniciada()
+{
+    if (vgVolume->ValidarUsuarioConferencia(vgUsuario ? vgUsuario->Codigo() : 0))
+        return;
+    if (!Prompts().Perguntar(QStringLiteral("A conferência deste Volume foi iniciada por outro usuário.\r"
+                                            "Deseja REINICIAR a conferência do Volume?"),
+                             QStringLiteral("Confirmação"), TIcone::Aviso, false))
+        AbortarConferencia();
+    ValidarPermissao(40);
+    PrepararHistorico();
+    vgVolume->CancelarConferencia(*vgHistorico);
+    SolicitarCaixa();
+}
+
+void TfrmSaidaConferir::ValidarReconferencia()
+{
+    if (!Prompts().Perguntar(QStringLiteral("Este Volume já foi conferido!\rDeseja RECONFERIR o Volume?"),
+                             QStringLiteral("Confirmação"), TIcone::Aviso, false))
+        AbortarConferencia();
+    ValidarPermissao(41);
+    vCaixaVinc = vgVolume->Caixa() ? vgVolume->Caixa()->Codigo() : 0;
+    if (vgVolume->ValidarUsuarioConferencia(vgUsuario ? vgUsuario->Codigo() : 0))
+        GerarErro(QStringLiteral(
+            "Operação inválida!\rA Reconferência não pode ser feita pelo mesmo usuário que (Re)Conferiu o Volume."));
+}
+
+void TfrmSaidaConferir::SolicitarCaixa()
+{
+    if (vgVolume->CaixaFechada()) {
+        if (PegarParametro(QStringLiteral("saiHabilitarConferenciaCaixaFechadaDesktop")) == QLatin1String("0"))
+            GerarErro(QStringLiteral("Operação não permitida!\rNão é permitida a conferência de Caixa Fechada no Desktop."));
+        return;
+    }
+    if (vgVolume->TipoCaixa() && vgVolume->TipoCaixa()->Rastrear()) {
+        TfrmSaidaConferirCaixaVincular dialogo(*vgVolume, this);
+        if (dialogo.exec() != QDialog::Accepted)
+            AbortarConferencia();
+    }
+}
+
+void TfrmSaidaConferir::ExibirVolume()
+{
+    TSaida* saida = vgVolume->Saida();
+    int rota = 0;
+    if (saida && saida->Cliente() && saida->Cliente()->Rota())
+        rota = saida->Cliente()->Rota()->Codigo();
+    edtCodigoVolume->setText(QString::number(vgVolume->Codigo()));
+    edtCodigoRota->setText(QString::number(rota));
+    edtCodigoSaida->setText(QString::number(saida ? saida->Codigo() : 0));
+    edtNumeroVolume->setText(QString::number(vgVolume->Numero()));
+    cdsVolume->CriarDataSet();
+    cdsVolume->Adicionar({{QStringLiteral("cdVolume"), vgVolume->Codigo()},
+                          {QStringLiteral("cdRota"), rota},
+                          {QStringLiteral("cdSaida"), saida ? saida->Codigo() : 0},
+                          {QStringLiteral("nrVolume"), vgVolume->Numero()}});
+}
+
+void TfrmSaidaConferir::AtualizarListas()
+{
+    try {
+        const qint64 atual = cdsProdutos->Vazio() ? 0 : cdsProdutos->AsInt64(QStringLiteral("cdProduto"));
+        cdsProdutos->CarregarPacote(vgVolume->ListarConferenciaProdutos());
+        cdsLotes->CarregarPacote(vgVolume->ListarConferenciaLotes());
+        // A stored address the mask cannot read fails here, as a refresh error.
+        for (int i = 0; i < cdsProdutos->QuantidadeRegistros(); ++i)
+            cdsProdutos->Linha(i).Valor(QStringLiteral("Endereco"));
+        const QLocale local;
+        lblItens->setText(QStringLiteral("Itens: ") + local.toString(cdsProdutos->Contar(QStringLiteral("cdProduto"))));
+        lblUnidades->setText(QStringLiteral("Unidades: ")
+                             + local.toString(qint64(cdsProdutos->Soma(QStringLiteral("qtSolicitada")))));
+        if (atual != 0)
+            cdsProdutos->Localizar(QStringLiteral("cdProduto"), atual);
+    } catch (const std::exception& e) {
+        GerarErro(QStringLiteral("Informe esse Código: Orvik WMS_07/0119 ") + MensagemDe(e));
+    }
+}
+
+void TfrmSaidaConferir::ReiniciarQuantidade()
+{
+    edtQuantidade->setEnabled(false);
+    if (vgVolume && vgVolume->CaixaFechada() && !cdsProdutos->Vazio())
+        edtQuantidade->setText(QString::number(cdsProdutos->AsInteger(QStringLiteral("qtSolicitada"))));
+    else
+        edtQuantidade->setText(QStringLiteral("1"));
+}
+
+void TfrmSaidaConferir::AbortarConferencia() { GerarErro(QStringLiteral("Conferência do Volume cancelada!")); }
+
+// ------------------------------------------------------------------ actions
+
+void TfrmSaidaConferir::actInformarQuantidadeExecute()
+{
+    if (!vgVolume)
+        return;
+    edtCodigoProduto->clear();
+    ValidarPermissao(42);
+    edtQuantidade->setEnabled(true);
+    edtQuantidade->setFocus();
+    edtQuantidade->selectAll();
+}
+
+// Lot adjustment and finishing come with their dialogs; with no volume
+// there is nothing to work on.
+void TfrmSaidaConferir::actAjustarLoteExecute()
+{
+    if (!vgVolume)
+        return;
+    Prompts().Informar(QStringLiteral("O ajuste de lotes ainda não está disponível nesta versão."),
+                       QStringLiteral("Conferir Saída"), TIcone::Informacao);
+}
+
+void TfrmSaidaConferir::actFinalizarExecute()
+{
+    if (!vgVolume)
+        return;
+    Prompts().Informar(QStringLiteral("A finalização ainda não está disponível nesta versão."),
+                       QStringLiteral("Conferir Saída"), TIcone::Informacao);
+}
+
+void TfrmSaidaConferir::actCancelarExecute()
+{
+    if (!vgVolume) {
+        Fechar();
+        return;
+    }
+    edtCodigoProduto->clear();
+    if (!Prompts().Perguntar(QStringLiteral("Deseja CANCELAR a conferência do Volume?"), QStringLiteral("Confirmação"),
+                             TIcone::Aviso, false))
+        return;
+    PrepararHistorico();
+    if (vgVolume->CodigoStatus() != 5 || vgModoOperacao == moReconferencia) {
+        // The box the volume had when the re-check began goes back to it.
+        if (vCaixaVinc != 0)
+            vgVolume->VincularCaixa(TCaixa::PegarCaixa(vCaixaVinc));
+        vgVolume->CancelarReconferencia(*vgHistorico);
+    } else {
+        vgVolume->CancelarConferencia(*vgHistorico);
+    }
+    DesabilitarCampos();
+    LimparCampos();
+    edtCodigoVolume->setFocus();
+}

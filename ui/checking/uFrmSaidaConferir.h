@@ -1,0 +1,115 @@
+#pragma once
+#include "ui/shell/uFrmPadrao.h"
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QTableView;
+class QTimer;
+class TClientDataSet;
+class TModeloDataSet;
+class TProduto;
+class TSaidaVolume;
+
+// First check of a volume, or a re-check of one already checked.
+enum TModoOperacao { moConferencia = 0, moReconferencia = 1 };
+
+// The operator's working screen: scan a volume's label, then every product
+// in it. Each scan is checked against what the volume must hold and its
+// count stored at once; the product list shows the progress by colour.
+class TfrmSaidaConferir : public TfrmPadrao {
+    Q_OBJECT
+
+public:
+    explicit TfrmSaidaConferir(QWidget* pPai = nullptr);
+    ~TfrmSaidaConferir() override;
+
+    // Controls, in tab order.
+    QLineEdit* edtCodigoVolume;
+    QLineEdit* edtCodigoRota;
+    QLineEdit* edtCodigoSaida;
+    QLineEdit* edtNumeroVolume;
+    QLineEdit* edtQuantidade;
+    QLineEdit* edtCodigoProduto;
+    QLineEdit* edtProduto;
+    QTableView* dbgProdutos;
+    QLabel* lblItens;
+    QLabel* lblUnidades;
+    QLabel* lblEficiencia;
+    QLabel* lblProdutividade;
+    QTimer* tmrProdutividade;
+
+    QAction* actInformarQuantidade;
+    QAction* actAjustarLote;
+    QAction* actCancelar;
+    QAction* actFinalizar;
+
+    TClientDataSet* cdsProdutos;
+    TClientDataSet* cdsLotes;
+    TClientDataSet* cdsVolume;
+
+    TSaidaVolume* Volume() const { return vgVolume.get(); }
+    TModoOperacao ModoOperacao() const { return vgModoOperacao; }
+
+    // The scans, as the fields' Enter or focus change runs them.
+    void LerVolume(const QString& pCodigo);
+    void LerProduto(const QString& pCodigo);
+
+protected:
+    bool FormClose() override;
+    bool FormKeyPress(QKeyEvent* pTecla) override;
+    bool eventFilter(QObject* pObjeto, QEvent* pEvento) override;
+
+    void DesabilitarCampos() override;
+    void HabilitarCampos() override;
+    void LimparCampos() override;
+    void LiberarObjetos() override;
+
+private:
+    void CriarControles();
+    void CriarDataSets();
+    void CriarAcoes();
+
+    void ValidarStatusVolume();
+    void IniciarConferencia();
+    void LerParametros();
+    void ValidarConferenciaIniciada();
+    void ValidarReconferencia();
+    void SolicitarCaixa();
+    void ExibirVolume();
+    void AtualizarListas();
+    void ReiniciarQuantidade();
+    [[noreturn]] void AbortarConferencia();
+
+    void ConferirLotes(qint64 pQuantidade);
+    void RegistrarDivergencia(int pTipo, qint64 pCodigoProduto);
+    void LocalizarProduto();
+    qint64 QuantidadeDaLeitura() const;
+
+    void actInformarQuantidadeExecute();
+    void actAjustarLoteExecute();
+    void actCancelarExecute();
+    void actFinalizarExecute();
+    void edtCodigoProdutoChange();
+
+    void FocarProduto();
+    QVariant CorDaLinha(int pLinha) const;
+
+    TModeloDataSet* FModeloProdutos = nullptr;
+
+    int vgEficiencia = 0;
+    double vgEficienciaMinima = 0;
+    QString vgMascaraPicking;
+    TModoOperacao vgModoOperacao = moConferencia;
+    int vgProdutividadeMeta = 0;
+    int vgProdutividadeAceitavel = 0;
+    std::unique_ptr<TProduto> vgProduto;
+    int vgQuantidadeInicial = 0;
+    int vgTempo = 0;
+    std::unique_ptr<TSaidaVolume> vgVolume;
+    qint64 vCaixaVinc = 0;
+};
+
+// The one checking screen, while it exists.
+extern TfrmSaidaConferir* frmSaidaConferir;

@@ -1,0 +1,141 @@
+// The product scans of the checking screen: a scanned code becomes a product
+// row and a quantity, which is refused or spread over the product's lots.
+#include "domain/uTProduto.h"
+#include "domain/uTSaidaVolume.h"
+#include "domain/uTSaidaVolumeErro.h"
+#include "infra/uClientDataSet.h"
+#include "infra/uErro.h"
+#include "infra/uFuncoes.h"
+#include "infra/uPrompts.h"
+#include "ui/checking/uFrmSaidaConferir.h"
+
+#include <QLineEdit>
+
+namespace {
+
+// The product's totals over all its rows: a product picked from two
+// addresses is complete when both are.
+struct TTotais {
+    qint64 Solicitada = 0;
+    qint64 Conferida = 0;
+};
+
+TTotais TotaisDoProduto(const TClientDataSet& pProdutos, qint64 pProduto)
+{
+    TTotais t;
+    for (int i = 0; i < pProdutos.QuantidadeRegistros(); ++i) {
+        const TLinha linha = pProdutos.Linha(i);
+        if (linha.AsInt64(QStringLiteral("cdProduto")) != pProduto)
+            continue;
+        t.Solicitada += linha.AsInteger(QStringLiteral("qtSolicitada"));
+        t.Conferida += linha.AsInteger(QStringLiteral("qtConferida"));
+    }
+    return t;
+}
+
+qint64 Inteiro(const QString& pTexto)
+{
+    bool ok = false;
+    const qint64 valor = pTexto.trimmed().toLongLong(&ok);
+    if (!ok)
+        throw EErro(QStringLiteral("'%1' is not a valid integer value").arg(pTexto));
+    return valor;
+}
+
+void PintarErro(QLineEdit* pCampo)
+{
+    pCampo->setStyleSheet(QStringLiteral("QLineEdit { background: red; color: white; }"));
+}
+
+}  // namespace
+
+void TfrmSaidaConferir::LerProduto(const QString& pCodigo)
+{
+    edtCodigoProduto->clear();
+    const QString codigo = RemoverEspacos(pCodigo);
+    if (codigo.isEmpty() || !vgVolume)
+        return;
+    try {
+        try {
+            vgProduto = TProduto::PegarProdutoConferencia(codigo);
+        } catch (const std::exception& e) {
+            GerarErro(MensagemDe(e));
+        }
+        edtProduto->setText(vgProduto->Nome());
+        LocalizarProduto();
+        const qint64 quantidade = QuantidadeDaLeitura();
+        const TTotais totais = TotaisDoProduto(*cdsProdutos, vgProduto->Codigo());
+        if (quantidade + totais.Conferida > totais.Solicitada) {
+            RegistrarDivergencia(2, vgProduto->Codigo());
+            GerarErro(QStringLiteral("Operação inválida!\r\nA quantidade total Conferida está acima da quantidade Solicitada."));
+        }
+        ConferirLotes(quantidade);
+        AtualizarListas();
+        ReiniciarQuantidade();
+        FocarProduto();
+    } catch (const std::exception& e) {
+        PintarErro(edtProduto);
+        Prompts().MostrarErroConferencia(QStringLiteral("Informe esse Código: 077/454 ") + MensagemDe(e));
+        ReiniciarQuantidade();
+        FocarProduto();
+    }
+}
+
+void TfrmSaidaConferir::LocalizarProduto()
+{
+    try {
+        if (!cdsProdutos->Localizar(QStringLiteral("cdProduto"), vgProduto->Codigo())) {
+            RegistrarDivergencia(3, vgProduto->Codigo());
+            GerarErro(QStringLiteral("Operação inválida!\r\nEste Produto não pertence a este Volume."));
+        }
+    } catch (const std::exception& e) {
+        GerarErro(QStringLiteral("Informe esse Código: 812/058 ") + MensagemDe(e));
+    }
+}
+
+// A closed case counts what the quantity field holds (its requested units);
+// otherwise one scan counts one package of the size the volume was picked in,
+// or, picked by the unit, the units the scanned code stands for. In 64 bits,
+// so that no product of two large numbers passes the over-count test.
+qint64 TfrmSaidaConferir::QuantidadeDaLeitura() const
+{
+    if (vgVolume->CaixaFechada())
+        return Inteiro(edtQuantidade->text());
+    const qint64 pacotes = edtQuantidade->text().trimmed().isEmpty() ? 1 : Inteiro(edtQuantidade->text());
+    const qint64 embalagem = qMax(1, cdsProdutos->AsInteger(QStringLiteral("qtEmbalagem")));
+    return embalagem == 1 ? pacotes * vgProduto->QtdEAN() : pacotes * embalagem;
+}
+
+// The units fill the product's lots with room, in the list's order; all the
+// lot totals of one scan are stored together, or none when the lots cannot
+// take them.
+void TfrmSaidaConferir::ConferirLotes(qint64 pQuantidade)
+{
+    std::vector<TContagemLote> contagens;
+    qint64 restante = pQuantidade;
+    for (int i = 0; i < cdsLotes->QuantidadeRegistros() && restante > 0; ++i) {
+        const TLinha lote = cdsLotes->Linha(i);
+        const int solicitada = lote.AsInteger(QStringLiteral("qtSolicitada"));
+        const int conferida = lote.AsInteger(QStringLiteral("qtConferida"));
+        if (solicitada <= conferida)
+            continue;
+        const qint64 parte = qMin<qint64>(solicitada - conferida, restante);
+        restante -= parte;
+        contagens.push_back({lote.AsInteger(QStringLiteral("cdLote")), lote.AsInteger(QStringLiteral("cdEstoqueTipo")),
+                             lote.AsInteger(QStringLiteral("cdEndereco")), int(conferida + parte)});
+    }
+    if (restante > 0)
+        GerarErro(QStringLiteral("Operação inválida!\r\nOs Lotes do Produto não comportam a quantidade informada."));
+    if (!contagens.empty())
+        vgVolume->ConferirItens(contagens);
+}
+
+void TfrmSaidaConferir::RegistrarDivergencia(int pTipo, qint64 pCodigoProduto)
+{
+    if (vgVolume->CaixaFechada())
+        return;
+    if (vgModoOperacao == moConferencia)
+        TSaidaVolumeErro::RegistrarErroSeparacao(vgVolume->Codigo(), pCodigoProduto, pTipo);
+    else
+        TSaidaVolumeErro::RegistrarErroConferencia(vgVolume->Codigo(), pCodigoProduto, pTipo);
+}
