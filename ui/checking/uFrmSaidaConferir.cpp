@@ -348,14 +348,19 @@ bool TfrmSaidaConferir::eventFilter(QObject* pObjeto, QEvent* pEvento)
     // a menu taking the focus does not.
     if (pEvento->type() == QEvent::FocusOut && (pObjeto == edtCodigoVolume || pObjeto == edtCodigoProduto)) {
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(pEvento)->reason();
-        if (motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason || motivo == Qt::MouseFocusReason) {
-            auto* campo = static_cast<QLineEdit*>(pObjeto);
+        auto* campo = static_cast<QLineEdit*>(pObjeto);
+        const bool volume = campo == edtCodigoVolume;
+        // A field the screen itself disabled (the volume's, once a check
+        // starts) loses the focus too: that is no scan.
+        const bool porOperador =
+            motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason || motivo == Qt::MouseFocusReason;
+        if (porOperador && campo->isEnabled() && !campo->text().trimmed().isEmpty() && volume != vgHabilitado) {
             const QString codigo = campo->text();
-            const bool volume = campo == edtCodigoVolume;
             QMetaObject::invokeMethod(
                 this,
                 [this, codigo, volume] {
-                    Executar([&] { volume ? LerVolume(codigo) : LerProduto(codigo); });
+                    if (volume != vgHabilitado)
+                        Executar([&] { volume ? LerVolume(codigo) : LerProduto(codigo); });
                 },
                 Qt::QueuedConnection);
         }

@@ -87,6 +87,25 @@ bool TfrmSaidaConferirCaixaVincular::FormKeyPress(QKeyEvent* pTecla)
     return TfrmPadrao::FormKeyPress(pTecla);
 }
 
+// Keys that reach the dialog itself (the focus elsewhere than the code): Enter
+// is still OK and Esc still Cancel, as the buttons say.
+void TfrmSaidaConferirCaixaVincular::keyPressEvent(QKeyEvent* pTecla)
+{
+    switch (pTecla->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        pTecla->accept();
+        Executar([this] { btnOkClick(); });
+        return;
+    case Qt::Key_Escape:
+        pTecla->accept();
+        Executar([this] { btnCancelarClick(); });
+        return;
+    default:
+        TfrmPadrao::keyPressEvent(pTecla);
+    }
+}
+
 void TfrmSaidaConferirCaixaVincular::btnOkClick()
 {
     try {

@@ -24,6 +24,7 @@ public:
 protected:
     void showEvent(QShowEvent* pEvento) override;
     bool FormKeyPress(QKeyEvent* pTecla) override;
+    void keyPressEvent(QKeyEvent* pTecla) override;
 
 private:
     void FormShow();
