@@ -479,7 +479,9 @@ CREATE TABLE tbSaidaVolumeLote (
     qtSolicitada      INTEGER NOT NULL DEFAULT 0,
     qtAtendida        INTEGER NOT NULL DEFAULT 0
 );
-CREATE INDEX ixSaidaVolumeLoteVolume ON tbSaidaVolumeLote (cdVolume, cdLote);
+-- qtAtendida rides along so that the productivity report sums a volume's
+-- units from the index alone.
+CREATE INDEX ixSaidaVolumeLoteVolume ON tbSaidaVolumeLote (cdVolume, cdLote, qtAtendida);
 CREATE INDEX ixSaidaVolumeLoteLote ON tbSaidaVolumeLote (cdLote, cdEndereco);
 
 -- Working rows of a check in progress (statuses 5 and 101), one per lot row.
@@ -501,7 +503,9 @@ CREATE TABLE tbSaidaVolumeHistorico (
     DataHora          TEXT NOT NULL,
     PRIMARY KEY (cdVolume, cdVolumeStatus, cdUsuario)
 );
-CREATE INDEX ixSaidaVolumeHistoricoUsuario ON tbSaidaVolumeHistorico (cdUsuario, cdVolumeStatus, DataHora);
+-- The productivity report: a user's starts and ends in a period. cdVolume
+-- rides along so the rows are read from the index alone.
+CREATE INDEX ixSaidaVolumeHistoricoUsuario ON tbSaidaVolumeHistorico (cdUsuario, cdVolumeStatus, DataHora, cdVolume);
 
 -- Seals closing the volume's box.
 CREATE TABLE tbSaidaVolumeLacre (

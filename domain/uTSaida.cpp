@@ -121,6 +121,29 @@ void TSaida::LerStatus()
     FStatus = std::move(status);
 }
 
+TPacoteDados TSaida::RelatorioProdutividadeIndividual(int pCodigoUsuario, int pTipo)
+{
+    TQuery* consultas[] = {&dmSaida->qryRelatorioProdutividadeIndividualNoDia,
+                           &dmSaida->qryRelatorioProdutividadeIndividualNoMes,
+                           &dmSaida->qryRelatorioProdutividadeIndividualNoAno};
+    if (pTipo < 0 || pTipo > 2)
+        throw EErro(QStringLiteral("Tipo de relatório de produtividade inválido: %1.").arg(pTipo));
+    TQuery& q = *consultas[pTipo];
+    q.Fechar();
+    q.Param(QStringLiteral("pCdUsuario"), pCodigoUsuario);
+    q.Abrir();
+    TPacoteDados pacote = q.Pacote();
+    q.Fechar();
+    // The embedded database types a computed column by its first value;
+    // the chart's data set expects the same integer columns every time.
+    for (TColunaPacote& coluna : pacote.Colunas)
+        coluna.Tipo = TTipoCampo::Inteiro;
+    for (auto& linha : pacote.Linhas)
+        for (QVariant& valor : linha)
+            valor = valor.toInt();
+    return pacote;
+}
+
 bool TSaida::Integrada()
 {
     AtualizarStatus();

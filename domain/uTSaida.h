@@ -3,6 +3,7 @@
 #include "domain/uTPadrao.h"
 #include "domain/uTSaidaStatus.h"
 #include "domain/uTSaidaTipo.h"
+#include "infra/uPacoteDados.h"
 
 #include <QDateTime>
 #include <memory>
@@ -19,6 +20,13 @@ public:
     // parameter at 0 the customer code is kept negated: the customer then
     // loads with its data hidden.
     static std::unique_ptr<TSaida> PegarSaida(qint64 pCodigo);
+
+    // The user's checked units, checking time and units per hour against the
+    // targets, per hour of today (pTipo 0), day of this month (1) or month of
+    // this year (2): columns Periodo, Unidades, Tempo, Produtividade, Meta and
+    // Aceitavel, all 32-bit integers, one row per period in order. No rows
+    // when a target parameter is missing.
+    static TPacoteDados RelatorioProdutividadeIndividual(int pCodigoUsuario, int pTipo);
 
     // Derives the order's status from its volumes, stores it and refreshes
     // Status(); runs inside the caller's transaction when one is open.

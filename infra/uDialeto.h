@@ -34,6 +34,10 @@ public:
     virtual QString Dia(const QString& pExpr) const = 0;
     virtual QString Mes(const QString& pExpr) const = 0;
     virtual QString Ano(const QString& pExpr) const = 0;
+    // A text holding a whole number as an integer, read as SQL Server's CAST
+    // reads it (blanks around it and a sign allowed, blank text is 0); any
+    // other text fails the statement.
+    virtual QString TextoParaInteiro(const QString& pExpr) const = 0;
     // A text without its leading zeros.
     virtual QString SemZerosAEsquerda(const QString& pExpr) const = 0;
     // Text concatenation and conversion of a number to text.

@@ -68,6 +68,11 @@ QString TDialetoSqlServer::Ano(const QString& pExpr) const
     return QStringLiteral("DATEPART(YEAR, %1)").arg(pExpr);
 }
 
+QString TDialetoSqlServer::TextoParaInteiro(const QString& pExpr) const
+{
+    return QStringLiteral("CAST(%1 AS int)").arg(pExpr);
+}
+
 QString TDialetoSqlServer::SemZerosAEsquerda(const QString& pExpr) const
 {
     return QStringLiteral("STUFF(%1, 1, PATINDEX('%[^0]%', %1)-1, '')").arg(pExpr);

@@ -18,6 +18,7 @@ public:
     QString Dia(const QString& pExpr) const override;
     QString Mes(const QString& pExpr) const override;
     QString Ano(const QString& pExpr) const override;
+    QString TextoParaInteiro(const QString& pExpr) const override;
     QString SemZerosAEsquerda(const QString& pExpr) const override;
     QString Concatenar(const QString& pA, const QString& pB) const override;
     QString ParaTexto(const QString& pExpr) const override;

@@ -59,6 +59,21 @@ QString TDialetoSqlite::Dia(const QString& pExpr) const { return Parte("%d", pEx
 QString TDialetoSqlite::Mes(const QString& pExpr) const { return Parte("%m", pExpr); }
 QString TDialetoSqlite::Ano(const QString& pExpr) const { return Parte("%Y", pExpr); }
 
+// SQLite's CAST reads "12abc" as 12 and "abc" as 0 without complaint, and a
+// query has no way to raise an error of its own: the one core function that
+// always fails on a value is abs() of the smallest integer ("integer
+// overflow"), so text that is no integer ends the statement there.
+QString TDialetoSqlite::TextoParaInteiro(const QString& pExpr) const
+{
+    return QStringLiteral(
+               "(CASE WHEN %1 IS NULL THEN NULL WHEN trim(%1) = '' THEN 0"
+               " WHEN ltrim(trim(%1), '+-') <> '' AND ltrim(trim(%1), '+-') NOT GLOB '*[^0-9]*'"
+               " AND length(ltrim(trim(%1), '+-')) >= length(trim(%1)) - 1"
+               " THEN CAST(trim(%1) AS INTEGER)"
+               " ELSE abs(-9223372036854775807 - 1) END)")
+        .arg(pExpr);
+}
+
 QString TDialetoSqlite::SemZerosAEsquerda(const QString& pExpr) const
 {
     return QStringLiteral("ltrim(%1, '0')").arg(pExpr);

@@ -492,7 +492,8 @@ CREATE TABLE dbo.tbSaidaVolumeLote (
     qtSolicitada      int NOT NULL CONSTRAINT DF_tbSaidaVolumeLote_qtSolicitada DEFAULT 0,
     qtAtendida        int NOT NULL CONSTRAINT DF_tbSaidaVolumeLote_qtAtendida DEFAULT 0
 );
-CREATE INDEX ixSaidaVolumeLoteVolume ON dbo.tbSaidaVolumeLote (cdVolume, cdLote);
+-- Recommended for the productivity report: a volume's units read from the index.
+CREATE INDEX ixSaidaVolumeLoteVolume ON dbo.tbSaidaVolumeLote (cdVolume, cdLote) INCLUDE (qtAtendida);
 CREATE INDEX ixSaidaVolumeLoteLote ON dbo.tbSaidaVolumeLote (cdLote, cdEndereco);
 
 -- Working rows of a check in progress (statuses 5 and 101), one per lot row.
@@ -514,6 +515,8 @@ CREATE TABLE dbo.tbSaidaVolumeHistorico (
     DataHora          datetime NOT NULL,
     CONSTRAINT PK_tbSaidaVolumeHistorico PRIMARY KEY (cdVolume, cdVolumeStatus, cdUsuario)
 );
+-- Recommended for the productivity report: a user's starts and ends in a
+-- period (cdVolume comes with the clustered key).
 CREATE INDEX ixSaidaVolumeHistoricoUsuario ON dbo.tbSaidaVolumeHistorico (cdUsuario, cdVolumeStatus, DataHora);
 
 -- Seals closing the volume's box.

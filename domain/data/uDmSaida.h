@@ -13,6 +13,12 @@ public:
     TQuery qryStatusVolumes;
     TQuery qryAtualizarStatus;
     TQuery qryPegarStatus;
+    // Individual productivity of :pCdUsuario per hour of today, per day of
+    // this month and per month of this year: one row per period, zeros
+    // included (Periodo, Unidades, Tempo, Produtividade, Meta, Aceitavel).
+    TQuery qryRelatorioProdutividadeIndividualNoDia;
+    TQuery qryRelatorioProdutividadeIndividualNoMes;
+    TQuery qryRelatorioProdutividadeIndividualNoAno;
 };
 
 extern TdmSaida* dmSaida;

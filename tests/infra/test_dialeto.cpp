@@ -4,6 +4,7 @@
 #include "infra/uQuery.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
@@ -70,6 +71,32 @@ TEST_F(DialetoSqlite, DatasEHoras)
     EXPECT_EQ(Valor(d.InicioDoProximoMes()).toString(),
               QDate(hoje.year(), hoje.month(), 1).addMonths(1).toString("yyyy-MM-dd") + " 00:00:00.000");
     EXPECT_EQ(Valor(d.InicioDoAno()).toString(), QString::number(hoje.year()) + "-01-01 00:00:00.000");
+}
+
+// Targets are read from text parameters: an integer is read as SQL Server's
+// CAST reads it, and anything else must stop the statement, not become 0.
+TEST_F(DialetoSqlite, TextoParaInteiroComoOCastDoSqlServer)
+{
+    const QVariant falha(QStringLiteral("falha"));
+    const QVariant nulo;
+    const std::pair<const char*, QVariant> casos[] = {
+        {"'500'", 500},      {"' 42 '", 42},       {"'-7'", -7},      {"'+8'", 8},
+        {"''", 0},           {"'  '", 0},          {"NULL", nulo},    {"'abc'", falha},
+        {"'12abc'", falha},  {"'1 2'", falha},     {"'+-5'", falha},  {"'5.0'", falha},
+        {"'-'", falha},
+    };
+    for (const auto& [texto, esperado] : casos) {
+        QSqlQuery q(banco);
+        const bool leu = q.exec(QStringLiteral("select ") + d.TextoParaInteiro(QString::fromLatin1(texto))) && q.next();
+        if (esperado == falha) {
+            EXPECT_FALSE(leu) << texto << " read as " << q.value(0).toString().toStdString();
+            continue;
+        }
+        ASSERT_TRUE(leu) << texto << ": " << q.lastError().text().toStdString();
+        EXPECT_EQ(q.value(0).isNull(), esperado.isNull()) << texto;
+        EXPECT_EQ(q.value(0).toLongLong(), esperado.toLongLong()) << texto;
+    }
+    EXPECT_EQ(TDialetoSqlServer().TextoParaInteiro("par.vlParametro"), "CAST(par.vlParametro AS int)");
 }
 
 TEST_F(DialetoSqlite, ProximoCodigoMaisUmDentroDoFiltro)
