@@ -28,77 +28,14 @@
 #include <functional>
 #include <vector>
 
+#include "bench/uVolumeGrande.h"
+
+using namespace VolumeGrande;
+
 namespace {
 
-const int kProdutos = 300;
 const int kVolumes = 5;
 const int kLeituras = 500;
-const qint64 kProdutoBase = Q_INT64_C(5000000000);
-const qint64 kVolumeBase = 990001;
-
-struct TAmostras {
-    std::vector<double> ms;
-    double Mediana() const { return Percentil(0.5); }
-    double Percentil(double p) const
-    {
-        std::vector<double> v = ms;
-        std::sort(v.begin(), v.end());
-        return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
-    }
-};
-
-double Medir(const std::function<void()>& f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-void Sql(QSqlQuery& q, const QString& pSql, const QVariantList& pValores = {})
-{
-    q.prepare(pSql);
-    for (int i = 0; i < pValores.size(); ++i)
-        q.bindValue(i, pValores[i]);
-    if (!q.exec()) {
-        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(pSql), qUtf8Printable(q.lastError().text()));
-        std::exit(1);
-    }
-}
-
-QString Ean(int i) { return QStringLiteral("78950%1").arg(i, 8, 10, QLatin1Char('0')); }
-
-void CriarVolumes()
-{
-    QSqlQuery q(dmPrincipal->Banco(TConexao::Principal));
-    Sql(q, "begin");
-    Sql(q, "insert into tbSaida (cdSaida, dtSaida, nrDocumento, cdSaidaTipo, cdSaidaStatus, cdCliente) "
-           "values (99001, '2026-12-01 08:00:00.000', 'BENCH', 1, 3, (select min(cdCliente) from tbCliente))");
-    for (int i = 0; i < kProdutos; ++i) {
-        const qint64 produto = kProdutoBase + i;
-        Sql(q, "insert into tbProduto (cdProduto, nmProduto, cdFabricante, cdProdutoControle) values (?, ?, 1, 1)",
-            {produto, QStringLiteral("PRODUTO %1").arg(i)});
-        Sql(q, "insert into tbProdutoEAN (cdProduto, nmEAN, qtEAN, Principal) values (?, ?, 1, 1)", {produto, Ean(i)});
-        for (int l = 0; l < 2; ++l)
-            Sql(q, "insert into tbLote (cdLote, cdProduto, nmLote, dtVencimento) values (?, ?, ?, '2028-01-31')",
-                {900000 + i * 2 + l, produto, QStringLiteral("L%1-%2").arg(i).arg(l)});
-    }
-    for (int v = 0; v < kVolumes; ++v) {
-        const qint64 volume = kVolumeBase + v;
-        Sql(q, "insert into tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus) values (?, 99001, ?, 0, 4)",
-            {volume, v + 1});
-        for (int i = 0; i < kProdutos; ++i) {
-            Sql(q, "insert into tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, qtEmbalagem) "
-                   "values (?, ?, 20, 20, 1)",
-                {volume, kProdutoBase + i});
-            for (int l = 0; l < 2; ++l)
-                Sql(q, "insert into tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtAtendida) "
-                       "values (?, ?, 4, NULL, 10, 10)",
-                    {volume, 900000 + i * 2 + l});
-        }
-    }
-    Sql(q, "commit");
-}
 
 // The bare floor: the engine's statements, prepared once, bound and run
 // through Qt SQL with nothing around them.
@@ -148,7 +85,7 @@ int main(int argc, char** argv)
     ModulosDados::Criar();
     if (!dmPrincipal || !dmPrincipal->Conectado())
         return 1;
-    CriarVolumes();
+    Criar(kVolumes);
     THistorico historico;
     historico.SetCodigoUsuario(12);
 
@@ -174,7 +111,7 @@ int main(int argc, char** argv)
         leitura.ms.push_back(Medir([&] {
             auto produto = TProduto::PegarProdutoConferencia(Ean(i));
             for (int l = 0; l < (doisLotes ? 2 : 1); ++l)
-                volume.ConferirItem(900000 + i * 2 + l, 4, 0, ++contagem[i * 2 + l]);
+                volume.ConferirItem(Lote(i, l), 4, 0, ++contagem[i * 2 + l]);
             volume.ListarConferenciaProdutos();
             volume.ListarConferenciaLotes();
         }));
@@ -182,7 +119,7 @@ int main(int argc, char** argv)
             TPiso::Rodar(bare.produto, bare.nProduto, {{"pCdProduto", Ean(i).toLongLong()}, {"pNmEAN", Ean(i)}});
             for (int l = 0; l < (doisLotes ? 2 : 1); ++l)
                 TPiso::Rodar(bare.conferir, bare.nConferir,
-                             {{"pCdVolume", kVolumeBase}, {"pCdLote", 900000 + i * 2 + l}, {"pCdEstoqueTipo", 4},
+                             {{"pCdVolume", kVolumeBase}, {"pCdLote", Lote(i, l)}, {"pCdEstoqueTipo", 4},
                               {"pCdEndereco", 0}, {"pQtConferida", contagem[i * 2 + l]}});
             TPiso::Rodar(bare.produtos, bare.nProdutos, {{"pCdVolume", kVolumeBase}});
             TPiso::Rodar(bare.lotes, bare.nLotes, {{"pCdVolume", kVolumeBase}});
