@@ -24,6 +24,14 @@ const QCollator& Colacao()
 }
 
 // Order of two values of a field; a null comes before any value.
+bool SoDigitos(const QString& pTexto)
+{
+    for (QChar c : pTexto)
+        if (c.unicode() < u'0' || c.unicode() > u'9')
+            return false;
+    return true;
+}
+
 int CompararValores(const QVariant& a, const QVariant& b, TTipoCampo pTipo)
 {
     if (a.isNull() || b.isNull())
@@ -37,8 +45,15 @@ int CompararValores(const QVariant& a, const QVariant& b, TTipoCampo pTipo)
         return Comparar3(a.toDouble(), b.toDouble());
     case TTipoCampo::Booleano:
         return Comparar3(a.toBool(), b.toBool());
-    case TTipoCampo::Texto:
-        return Colacao().compare(a.toString(), b.toString());
+    case TTipoCampo::Texto: {
+        const QString ta = a.toString();
+        const QString tb = b.toString();
+        // Codes stored as digits (addresses, barcodes) sort the same by code
+        // point, without the cost of the collation: lists re-sort every scan.
+        if (SoDigitos(ta) && SoDigitos(tb))
+            return Comparar3(ta.compare(tb), 0);
+        return Colacao().compare(ta, tb);
+    }
     case TTipoCampo::Data:
         return Comparar3(a.toDate(), b.toDate());
     case TTipoCampo::Hora:
@@ -60,6 +75,22 @@ bool ValoresIguais(const QVariant& a, const QVariant& b, TTipoCampo pTipo)
     return CompararValores(a, b, pTipo) == 0;
 }
 
+bool JaNoTipo(const QVariant& pValor, const TCampoDataSet& pCampo)
+{
+    switch (pCampo.Tipo) {
+    case TTipoCampo::Inteiro: return pValor.typeId() == QMetaType::Int;
+    case TTipoCampo::Inteiro64: return pValor.typeId() == QMetaType::LongLong;
+    case TTipoCampo::Real:
+    case TTipoCampo::Moeda: return pValor.typeId() == QMetaType::Double;
+    case TTipoCampo::Data: return pValor.typeId() == QMetaType::QDate;
+    case TTipoCampo::DataHora: return pValor.typeId() == QMetaType::QDateTime;
+    case TTipoCampo::Texto:
+        return pValor.typeId() == QMetaType::QString
+               && (pCampo.Tamanho <= 0 || pValor.toString().size() <= pCampo.Tamanho);
+    default: return false;
+    }
+}
+
 // A value as the field stores it. Empty text in a field that is not text
 // means null, as typing nothing in a numeric entry does.
 QVariant Converter(const QVariant& pValor, const TCampoDataSet& pCampo)
@@ -69,6 +100,9 @@ QVariant Converter(const QVariant& pValor, const TCampoDataSet& pCampo)
     if (pCampo.Tipo != TTipoCampo::Texto && pValor.typeId() == QMetaType::QString
         && pValor.toString().trimmed().isEmpty())
         return QVariant();
+
+    if (JaNoTipo(pValor, pCampo))
+        return pValor;  // shared, not copied: lists are reloaded after every scan
 
     bool ok = true;
     QVariant r;

@@ -137,7 +137,7 @@ void TfrmSaidaConferir::CriarDataSets()
     cdsLotes->AdicionarCampo(QStringLiteral("cdProduto"), TTipoCampo::Inteiro64);
     cdsLotes->AdicionarCampo(QStringLiteral("cdLote"), TTipoCampo::Inteiro);
     cdsLotes->AdicionarCampo(QStringLiteral("nmLote"), TTipoCampo::Texto, 255);
-    cdsLotes->AdicionarCampo(QStringLiteral("dtVencimento"), TTipoCampo::DataHora);
+    cdsLotes->AdicionarCampo(QStringLiteral("dtVencimento"), TTipoCampo::Data);
     cdsLotes->DefinirFormato(QStringLiteral("dtVencimento"), QStringLiteral("dd/MM/yy"));
     cdsLotes->AdicionarCampo(QStringLiteral("cdEstoqueTipo"), TTipoCampo::Inteiro);
     cdsLotes->AdicionarCampo(QStringLiteral("cdEndereco"), TTipoCampo::Inteiro);
@@ -178,7 +178,7 @@ void TfrmSaidaConferir::CriarControles()
     FModeloProdutos = new TModeloDataSet(*cdsProdutos, this);
     FModeloProdutos->DefinirPapel([this](const TLinha& pLinha, const TCampoDataSet&, int pPapel) -> QVariant {
         if (pPapel == Qt::BackgroundRole)
-            return CorDaLinha(pLinha.Indice());
+            return CorDaLinha(pLinha);
         if (pPapel == Qt::ForegroundRole)
             return QColor(Qt::black);
         if (pPapel == Qt::FontRole) {
@@ -377,20 +377,14 @@ void TfrmSaidaConferir::edtCodigoProdutoChange()
     PintarCampoProduto(edtProduto, false);
 }
 
-QVariant TfrmSaidaConferir::CorDaLinha(int pLinha) const
+QVariant TfrmSaidaConferir::CorDaLinha(const TLinha& pLinha) const
 {
-    for (int i = 0; i < cdsProdutos->QuantidadeRegistros(); ++i) {
-        const TLinha linha = cdsProdutos->Linha(i);
-        if (linha.Indice() != pLinha)
-            continue;
-        const int conferida = linha.AsInteger(QStringLiteral("qtConferida"));
-        if (conferida == 0)
-            return QColor(0xFF, 0xFF, 0xFF);
-        if (conferida == linha.AsInteger(QStringLiteral("qtSolicitada")))
-            return QColor(0x35, 0xFF, 0x35);
-        return QColor(0xFF, 0xFF, 0x51);
-    }
-    return QVariant();
+    const int conferida = pLinha.AsInteger(QStringLiteral("qtConferida"));
+    if (conferida == 0)
+        return QColor(0xFF, 0xFF, 0xFF);
+    if (conferida == pLinha.AsInteger(QStringLiteral("qtSolicitada")))
+        return QColor(0x35, 0xFF, 0x35);
+    return QColor(0xFF, 0xFF, 0x51);
 }
 
 // ------------------------------------------------------------------ volume scan

@@ -8,6 +8,7 @@ class QLineEdit;
 class QTableView;
 class QTimer;
 class TClientDataSet;
+class TLinha;
 class TModeloDataSet;
 class TProduto;
 class TSaidaVolume;
@@ -94,7 +95,7 @@ private:
     void edtCodigoProdutoChange();
 
     void FocarProduto();
-    QVariant CorDaLinha(int pLinha) const;
+    QVariant CorDaLinha(const TLinha& pLinha) const;
 
     TModeloDataSet* FModeloProdutos = nullptr;
 
