@@ -38,6 +38,19 @@ bool LerInteiro64(const QString& pTexto, qint64& pValor)
     return ok && !pTexto.isEmpty() && pTexto.trimmed() == pTexto;
 }
 
+// Replaces an owned related record and keeps its code in step (pVazio when
+// none). Handing over the object already held keeps it, with one owner.
+template <typename T, typename C>
+void Substituir(std::unique_ptr<T>& pAtual, std::unique_ptr<T> pNovo, C& pCodigo, C pVazio)
+{
+    if (pNovo && pNovo.get() == pAtual.get()) {
+        pNovo.release();
+        return;
+    }
+    pCodigo = pNovo ? C(pNovo->Codigo()) : pVazio;
+    pAtual = std::move(pNovo);
+}
+
 }  // namespace
 
 TSaidaVolume::TSaidaVolume() : TPadrao("TSaidaVolume") {}
@@ -90,15 +103,7 @@ TSaidaVolumeStatus* TSaidaVolume::Status()
     return FStatus.get();
 }
 
-void TSaidaVolume::SetStatus(std::unique_ptr<TSaidaVolumeStatus> pStatus)
-{
-    if (pStatus.get() && pStatus.get() == FStatus.get()) {
-        pStatus.release();  // the object already held: one owner
-        return;
-    }
-    FCodigoStatus = pStatus ? pStatus->Codigo() : 0;
-    FStatus = std::move(pStatus);
-}
+void TSaidaVolume::SetStatus(std::unique_ptr<TSaidaVolumeStatus> pStatus) { Substituir(FStatus, std::move(pStatus), FCodigoStatus, 0); }
 
 TSaida* TSaidaVolume::Saida()
 {
@@ -107,15 +112,7 @@ TSaida* TSaidaVolume::Saida()
     return FSaida.get();
 }
 
-void TSaidaVolume::SetSaida(std::unique_ptr<TSaida> pSaida)
-{
-    if (pSaida.get() && pSaida.get() == FSaida.get()) {
-        pSaida.release();  // the object already held: one owner
-        return;
-    }
-    FCodigoSaida = pSaida ? pSaida->Codigo() : 0;
-    FSaida = std::move(pSaida);
-}
+void TSaidaVolume::SetSaida(std::unique_ptr<TSaida> pSaida) { Substituir(FSaida, std::move(pSaida), FCodigoSaida, qint64(0)); }
 
 TCaixaTipo* TSaidaVolume::TipoCaixa()
 {
@@ -124,15 +121,7 @@ TCaixaTipo* TSaidaVolume::TipoCaixa()
     return FTipoCaixa.get();
 }
 
-void TSaidaVolume::SetTipoCaixa(std::unique_ptr<TCaixaTipo> pTipo)
-{
-    if (pTipo.get() && pTipo.get() == FTipoCaixa.get()) {
-        pTipo.release();  // the object already held: one owner
-        return;
-    }
-    FCodigoTipoCaixa = pTipo ? pTipo->Codigo() : -1;
-    FTipoCaixa = std::move(pTipo);
-}
+void TSaidaVolume::SetTipoCaixa(std::unique_ptr<TCaixaTipo> pTipo) { Substituir(FTipoCaixa, std::move(pTipo), FCodigoTipoCaixa, -1); }
 
 TCaixa* TSaidaVolume::Caixa()
 {
@@ -141,15 +130,7 @@ TCaixa* TSaidaVolume::Caixa()
     return FCaixa.get();
 }
 
-void TSaidaVolume::SetCaixa(std::unique_ptr<TCaixa> pCaixa)
-{
-    if (pCaixa.get() && pCaixa.get() == FCaixa.get()) {
-        pCaixa.release();  // the object already held: one owner
-        return;
-    }
-    FCodigoCaixa = pCaixa ? pCaixa->Codigo() : 0;
-    FCaixa = std::move(pCaixa);
-}
+void TSaidaVolume::SetCaixa(std::unique_ptr<TCaixa> pCaixa) { Substituir(FCaixa, std::move(pCaixa), FCodigoCaixa, qint64(0)); }
 
 bool TSaidaVolume::CaixaFechada()
 {
