@@ -315,7 +315,8 @@ TEST_F(TelaConferencia, DialogoDaCaixaCanceladoOuSemCaixaSemPermissao)
     TfrmSaidaConferir& t = Tela(12);  // ANA: no function 59
     FPrompts->Responder(true);        // cancel the check? yes
     QuandoAbrir<TfrmSaidaConferirCaixaVincular>([](TfrmSaidaConferirCaixaVincular* d) {
-        d->btnCancelar->click();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        QTest::keyClick(d->edtCodigoCaixa, Qt::Key_Escape);
     });
     Digitar("702");
     EXPECT_EQ(UltimoErro(), QString(kPrefixo) + kPrefixo + "Conferência do Volume cancelada!");

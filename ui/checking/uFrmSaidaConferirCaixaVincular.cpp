@@ -67,22 +67,23 @@ void TfrmSaidaConferirCaixaVincular::FormShow()
 
 bool TfrmSaidaConferirCaixaVincular::FormKeyPress(QKeyEvent* pTecla)
 {
+    if (pTecla->key() == Qt::Key_Escape) {
+        Executar([this] { btnCancelarClick(); });
+        return true;
+    }
     if (QApplication::focusWidget() == edtCodigoCaixa) {
         // A scanner's Enter after the code presses OK; only digits are taken.
         if (pTecla->key() == Qt::Key_Return || pTecla->key() == Qt::Key_Enter) {
             Executar([this] { btnOkClick(); });
             return true;
         }
-        if (!pTecla->text().isEmpty()) {
-            QChar tecla = pTecla->text().front();
+        const QString texto = pTecla->text();
+        if (!texto.isEmpty() && (texto.front().isPrint() || texto.front() == QChar(8))) {
+            QChar tecla = texto.front();
             ValidarTeclaNumerica(tecla);
             if (tecla.isNull())
                 return true;
         }
-    }
-    if (pTecla->key() == Qt::Key_Escape) {
-        Executar([this] { btnCancelarClick(); });
-        return true;
     }
     return TfrmPadrao::FormKeyPress(pTecla);
 }
