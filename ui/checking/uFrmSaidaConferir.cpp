@@ -17,6 +17,7 @@
 #include "infra/uModeloDataSet.h"
 #include "infra/uPrompts.h"
 #include "ui/checking/uFrmSaidaConferirCaixaVincular.h"
+#include "ui/checking/uMedidor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -232,6 +233,7 @@ void TfrmSaidaConferir::CriarControles()
     layout->addLayout(grade);
     layout->addWidget(dbgProdutos, 1);
     layout->addLayout(totais);
+    CriarMedidores(layout);
     layout->addLayout(dicas);
 
     QWidget::setTabOrder(edtCodigoVolume, edtCodigoRota);
@@ -241,7 +243,7 @@ void TfrmSaidaConferir::CriarControles()
 
     tmrProdutividade = new QTimer(this);
     tmrProdutividade->setInterval(1000);
-    connect(tmrProdutividade, &QTimer::timeout, this, [this] { Executar([this] { ++vgTempo; }); });
+    connect(tmrProdutividade, &QTimer::timeout, this, [this] { Executar([this] { tmrProdutividadeTimer(); }); });
 }
 
 void TfrmSaidaConferir::CriarAcoes()
@@ -267,7 +269,8 @@ void TfrmSaidaConferir::DesabilitarCampos()
     TfrmPadrao::DesabilitarCampos();
     edtCodigoVolume->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{edtCodigoProduto, edtProduto, edtQuantidade, dbgProdutos, lblItens,
-                                                      lblUnidades, lblEficiencia, lblProdutividade})
+                                                      lblUnidades, lblEficiencia, lblProdutividade, pbrEficiencia,
+                                                      pbrProdutividadeAnalogico})
         w->setEnabled(false);
     dbgProdutos->viewport()->update();
     tmrProdutividade->stop();
@@ -278,7 +281,8 @@ void TfrmSaidaConferir::HabilitarCampos()
     TfrmPadrao::HabilitarCampos();
     edtCodigoVolume->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{edtCodigoProduto, edtProduto, dbgProdutos, lblItens, lblUnidades,
-                                                      lblEficiencia, lblProdutividade})
+                                                      lblEficiencia, lblProdutividade, pbrEficiencia,
+                                                      pbrProdutividadeAnalogico})
         w->setEnabled(true);
     edtQuantidade->setEnabled(false);
     dbgProdutos->viewport()->update();
@@ -298,6 +302,7 @@ void TfrmSaidaConferir::LimparCampos()
     lblUnidades->setText(QStringLiteral("Unidades:"));
     lblEficiencia->setText(QStringLiteral("Eficiência (%)"));
     lblProdutividade->setText(QStringLiteral("Produtividade (Unidades / Hora)"));
+    LimparMedidores();
     LiberarObjetos();
 }
 
@@ -555,6 +560,7 @@ void TfrmSaidaConferir::AtualizarListas()
                              + local.toString(qint64(cdsProdutos->Soma(QStringLiteral("qtSolicitada")))));
         if (atual != 0)
             cdsProdutos->Localizar(QStringLiteral("cdProduto"), atual);
+        AtualizarEficiencia();
     } catch (const std::exception& e) {
         GerarErro(QStringLiteral("Informe esse Código: Orvik WMS_07/0119 ") + MensagemDe(e));
     }
@@ -584,21 +590,13 @@ void TfrmSaidaConferir::actInformarQuantidadeExecute()
     edtQuantidade->selectAll();
 }
 
-// Lot adjustment and finishing come with their dialogs; with no volume
-// there is nothing to work on.
+// Lot adjustment comes with its dialog; with no volume there is nothing to
+// work on.
 void TfrmSaidaConferir::actAjustarLoteExecute()
 {
     if (!vgVolume)
         return;
     Prompts().Informar(QStringLiteral("O ajuste de lotes ainda não está disponível nesta versão."),
-                       QStringLiteral("Conferir Saída"), TIcone::Informacao);
-}
-
-void TfrmSaidaConferir::actFinalizarExecute()
-{
-    if (!vgVolume)
-        return;
-    Prompts().Informar(QStringLiteral("A finalização ainda não está disponível nesta versão."),
                        QStringLiteral("Conferir Saída"), TIcone::Informacao);
 }
 

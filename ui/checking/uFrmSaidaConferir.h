@@ -4,11 +4,13 @@
 #include <memory>
 
 class QLabel;
+class QLCDNumber;
 class QLineEdit;
 class QTableView;
 class QTimer;
 class TClientDataSet;
 class TLinha;
+class TMedidor;
 class TModeloDataSet;
 class TProduto;
 class TSaidaVolume;
@@ -39,6 +41,9 @@ public:
     QLabel* lblUnidades;
     QLabel* lblEficiencia;
     QLabel* lblProdutividade;
+    TMedidor* pbrEficiencia;
+    TMedidor* pbrProdutividadeAnalogico;
+    QLCDNumber* sclProdutividadeDigital;
     QTimer* tmrProdutividade;
 
     QAction* actInformarQuantidade;
@@ -52,6 +57,7 @@ public:
 
     TSaidaVolume* Volume() const { return vgVolume.get(); }
     TModoOperacao ModoOperacao() const { return vgModoOperacao; }
+    int Eficiencia() const { return vgEficiencia; }
 
     // The scans, as the fields' Enter or focus change runs them.
     void LerVolume(const QString& pCodigo);
@@ -96,6 +102,24 @@ private:
 
     void FocarProduto();
     QVariant CorDaLinha(const TLinha& pLinha) const;
+
+    // Meters and finishing (uFrmSaidaConferirFinalizacao.cpp).
+    void CriarMedidores(QLayout* pLayout);
+    void LimparMedidores();
+    void AtualizarEficiencia();
+    void AtualizarProdutividade();
+    void tmrProdutividadeTimer();
+    void FiltrarPendentes();
+    bool AlgumConferido();
+    void RegistrarPendencias();
+    void ImprimirPendencias();
+    void FinalizarComPendencia();
+    void CriarNovoVolume();
+    void SolicitarLacres();
+    void RegistrarVolume();
+    void RegistrarFinalizacao();
+    void EncerrarFinalizacao();
+    [[noreturn]] void AbortarFinalizacao();
 
     TModeloDataSet* FModeloProdutos = nullptr;
 

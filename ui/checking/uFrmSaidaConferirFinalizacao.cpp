@@ -1,0 +1,261 @@
+// The meters of the checking screen and the finishing of a volume (F10): a
+// complete volume is registered at once; pendencies are printed, finished
+// short, or moved to a new volume of the same order.
+#include "domain/uTCaixaTipo.h"
+#include "domain/uTSaida.h"
+#include "domain/uTSaidaVolume.h"
+#include "infra/uClientDataSet.h"
+#include "infra/uErro.h"
+#include "infra/uFuncoes.h"
+#include "infra/uPrompts.h"
+#include "infra/uTransacao.h"
+#include "ui/checking/uFrmErro.h"
+#include "ui/checking/uFrmSaidaConferir.h"
+#include "ui/checking/uFrmSaidaConferirFinalizar.h"
+#include "ui/checking/uFrmSaidaConferirLacreVincular.h"
+#include "ui/checking/uIndicadoresConferencia.h"
+#include "ui/checking/uMedidor.h"
+
+#include <QHBoxLayout>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTimer>
+
+namespace {
+
+// Whatever ends the action, the product list shows all its rows again.
+class TSemFiltroAoSair {
+public:
+    explicit TSemFiltroAoSair(TClientDataSet& pDados) : FDados(pDados) {}
+    ~TSemFiltroAoSair()
+    {
+        FDados.DefinirFiltrado(false);
+        FDados.DefinirFiltro(nullptr);
+    }
+    TSemFiltroAoSair(const TSemFiltroAoSair&) = delete;
+    TSemFiltroAoSair& operator=(const TSemFiltroAoSair&) = delete;
+
+private:
+    TClientDataSet& FDados;
+};
+
+}  // namespace
+
+// ------------------------------------------------------------------ meters
+
+void TfrmSaidaConferir::CriarMedidores(QLayout* pLayout)
+{
+    pbrEficiencia = new TMedidor(QStringLiteral("Eficiência"), this);
+    pbrEficiencia->SetMaximo(100);
+    pbrEficiencia->SetCoresZonas(Qt::red, Qt::green, Qt::green);
+    pbrProdutividadeAnalogico = new TMedidor(QStringLiteral("Produtividade - Unid/Hora"), this);
+    pbrProdutividadeAnalogico->SetCoresZonas(Qt::red, Qt::yellow, Qt::green);
+    sclProdutividadeDigital = new QLCDNumber(5, this);
+    sclProdutividadeDigital->setSegmentStyle(QLCDNumber::Flat);
+    sclProdutividadeDigital->setStyleSheet(QStringLiteral("QLCDNumber { background: black; color: lime; }"));
+    sclProdutividadeDigital->setMinimumHeight(40);
+    auto* medidores = new QHBoxLayout;
+    medidores->addWidget(pbrEficiencia);
+    medidores->addWidget(pbrProdutividadeAnalogico);
+    medidores->addWidget(sclProdutividadeDigital);
+    static_cast<QBoxLayout*>(pLayout)->addLayout(medidores);
+    LimparMedidores();
+}
+
+void TfrmSaidaConferir::LimparMedidores()
+{
+    pbrEficiencia->SetCorFundo(Qt::white);
+    pbrProdutividadeAnalogico->SetCorFundo(Qt::white);
+}
+
+// A volume with nothing requested has nothing to check: its efficiency is 0
+// rather than a division by zero.
+void TfrmSaidaConferir::AtualizarEficiencia()
+{
+    try {
+        vgEficiencia = EficienciaPercentual(cdsProdutos->Soma(QStringLiteral("qtConferida")),
+                                            cdsProdutos->Soma(QStringLiteral("qtSolicitada")));
+        pbrEficiencia->SetCorPonteiro(Qt::black);
+        pbrEficiencia->SetCorFundo(CorEficiencia(vgEficiencia, vgEficienciaMinima));
+        lblEficiencia->setText(QStringLiteral("Eficiência: ") + QLocale().toString(double(vgEficiencia), 'f', 2)
+                               + QStringLiteral("%"));
+        const int minima = int(vgEficienciaMinima);
+        pbrEficiencia->SetZonas(minima, 100 - minima);
+        pbrEficiencia->SetPosicao(vgEficiencia);
+    } catch (const std::exception& e) {
+        GerarErro(QStringLiteral("Ocorreu um erro nos cálculos da Eficiência: ") + MensagemDe(e));
+    }
+}
+
+void TfrmSaidaConferir::tmrProdutividadeTimer()
+{
+    ++vgTempo;
+    // While F10 has the list filtered the time still counts; the meter waits.
+    if (!cdsProdutos->Filtrado())
+        AtualizarProdutividade();
+}
+
+void TfrmSaidaConferir::AtualizarProdutividade()
+{
+    if (!vgVolume)
+        return;
+    const int p = Produtividade(vgTempo, vgVolume->CaixaFechada(), cdsProdutos->Soma(QStringLiteral("qtConferida")),
+                                vgQuantidadeInicial);
+    pbrProdutividadeAnalogico->SetCorFundo(CorProdutividade(p, vgProdutividadeMeta, vgProdutividadeAceitavel));
+    sclProdutividadeDigital->display(p);
+    pbrProdutividadeAnalogico->SetCorPonteiro(Qt::black);
+    const TEscalaProdutividade escala = EscalaProdutividade(vgProdutividadeMeta, vgProdutividadeAceitavel);
+    pbrProdutividadeAnalogico->SetMaximo(escala.Maximo);
+    pbrProdutividadeAnalogico->SetPosicao(p);
+    if (escala.Zonas)
+        pbrProdutividadeAnalogico->SetZonas(escala.Percent1, escala.Percent2);
+    else
+        pbrProdutividadeAnalogico->SemZonas();
+}
+
+// ------------------------------------------------------------------ finishing
+
+void TfrmSaidaConferir::actFinalizarExecute()
+{
+    if (!vgVolume)
+        return;
+    AtualizarListas();
+    if (!Prompts().Perguntar(QStringLiteral("Deseja FINALIZAR a conferência do Volume?"), QStringLiteral("Confirmação"),
+                             TIcone::Pergunta, false))
+        return;
+    TSemFiltroAoSair semFiltro(*cdsProdutos);
+    FiltrarPendentes();
+    if (cdsProdutos->Vazio()) {
+        SolicitarLacres();
+        RegistrarFinalizacao();
+        return;
+    }
+    TocarSomErro();
+    Prompts().Informar(
+        QStringLiteral("Conferência pendente!\rExistem produtos deste Volume com pendência de conferência."),
+        QStringLiteral("Pendência"), TIcone::Aviso);
+    TfrmSaidaConferirFinalizar dialogo(this);
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    const int opcao = dialogo.OpcaoSelecionada();
+    if (opcao != TfrmSaidaConferirFinalizar::opImprimirPendencias && !AlgumConferido())
+        GerarErro(QStringLiteral("Operação inválida!\rNão é permitida a criação de volumes vazios."));
+    if (opcao != TfrmSaidaConferirFinalizar::opCriarNovoVolume)
+        RegistrarPendencias();
+    switch (opcao) {
+    case TfrmSaidaConferirFinalizar::opImprimirPendencias: ImprimirPendencias(); break;
+    case TfrmSaidaConferirFinalizar::opFinalizarComPendencias: FinalizarComPendencia(); break;
+    case TfrmSaidaConferirFinalizar::opCriarNovoVolume: CriarNovoVolume(); break;
+    default: break;
+    }
+}
+
+void TfrmSaidaConferir::FiltrarPendentes()
+{
+    cdsProdutos->DefinirFiltro([](const TLinha& l) {
+        return l.AsInteger(QStringLiteral("qtSolicitada")) > l.AsInteger(QStringLiteral("qtConferida"));
+    });
+    cdsProdutos->DefinirFiltrado(true);
+}
+
+// Any row of the volume with units checked, pending or not; the list is left
+// on the pending rows.
+bool TfrmSaidaConferir::AlgumConferido()
+{
+    cdsProdutos->DefinirFiltro([](const TLinha& l) { return l.AsInteger(QStringLiteral("qtConferida")) > 0; });
+    const bool algum = !cdsProdutos->Vazio();
+    FiltrarPendentes();
+    return algum;
+}
+
+void TfrmSaidaConferir::RegistrarPendencias()
+{
+    for (int i = 0; i < cdsProdutos->QuantidadeRegistros(); ++i)
+        RegistrarDivergencia(1, cdsProdutos->Linha(i).AsInt64(QStringLiteral("cdProduto")));
+}
+
+// The pendency report comes with the report windows; until then the operator
+// is told, and the check stays open to collect what is missing.
+void TfrmSaidaConferir::ImprimirPendencias()
+{
+    Prompts().Informar(QStringLiteral("A impressão das pendências ainda não está disponível nesta versão.\r"
+                                      "As pendências foram registradas e a conferência continua aberta."),
+                       QStringLiteral("Pendência"), TIcone::Aviso);
+}
+
+void TfrmSaidaConferir::FinalizarComPendencia()
+{
+    if (vgModoOperacao == moReconferencia || vgEficiencia < vgEficienciaMinima)
+        ValidarPermissao(43);
+    SolicitarLacres();
+    RegistrarFinalizacao();
+}
+
+void TfrmSaidaConferir::CriarNovoVolume()
+{
+    if (!Prompts().Perguntar(QStringLiteral("Deseja CRIAR UM NOVO VOLUME?"), QStringLiteral("Novo Volume"),
+                             TIcone::Aviso, false))
+        AbortarFinalizacao();
+    if (vgVolume->CaixaFechada())
+        GerarErro(QStringLiteral(
+            "Operação inválida!\rNão é permitida a criação de um Novo Volume a partir de uma Caixa Fechada."));
+    if (vgVolume->Saida() && vgVolume->Saida()->Integrada())
+        GerarErro(QStringLiteral("Operação inválida!\rEsta Saída já foi integrada com o ERP e não pode sofrer "
+                                 "alterações na quantidade de Volumes."));
+    SolicitarLacres();
+    PrepararHistorico();
+    const qint64 saida = vgVolume->Saida() ? vgVolume->Saida()->Codigo() : 0;
+    // The new volume and this one's registration stand or fall together: no
+    // shortfall is moved out of a volume that then stays open.
+    QString codigoNovo;
+    EmTransacao([&] {
+        codigoNovo = vgVolume->CriarVolumeExtra(*vgHistorico, 4);
+        RegistrarVolume();
+    });
+    EncerrarFinalizacao();
+    const std::unique_ptr<TSaidaVolume> novo = TSaidaVolume::PegarVolume(codigoNovo);
+    TfrmErro::MostrarAviso(
+        QStringLiteral("Atenção"),
+        QStringLiteral("Um Novo Volume foi criado. Imprima a identificação do Novo Volume e reinicie a conferência. "
+                       "\r\n\r\nDados do Novo Volume: \r\nCód. Saída: ")
+            + QString::number(saida) + QStringLiteral("\r\n") + QStringLiteral("Nº Volume: ")
+            + QString::number(novo->Numero()),
+        QColor(Qt::yellow), QColor(Qt::black), this);
+}
+
+void TfrmSaidaConferir::SolicitarLacres()
+{
+    if (vgVolume->CaixaFechada() || !vgVolume->TipoCaixa() || vgVolume->TipoCaixa()->QtdLacre() <= 0)
+        return;
+    TfrmSaidaConferirLacreVincular dialogo(vgVolume.get(), this);
+    if (dialogo.exec() != QDialog::Accepted)
+        AbortarFinalizacao();
+}
+
+void TfrmSaidaConferir::RegistrarVolume()
+{
+    PrepararHistorico();
+    if (vgModoOperacao == moConferencia)
+        vgVolume->RegistrarConferido(*vgHistorico);
+    else
+        vgVolume->RegistrarReconferido(*vgHistorico);
+}
+
+void TfrmSaidaConferir::RegistrarFinalizacao()
+{
+    RegistrarVolume();
+    EncerrarFinalizacao();
+}
+
+void TfrmSaidaConferir::EncerrarFinalizacao()
+{
+    LimparCampos();
+    DesabilitarCampos();
+    edtCodigoVolume->setFocus();
+    Prompts().Informar(QStringLiteral("Conferência realizada com sucesso!"), QStringLiteral("Sucesso"),
+                       TIcone::Informacao);
+}
+
+void TfrmSaidaConferir::AbortarFinalizacao() { GerarErro(QStringLiteral("Finalização da conferência cancelada!")); }
