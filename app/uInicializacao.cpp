@@ -1,6 +1,7 @@
 #include "app/uInicializacao.h"
 
 #include "domain/uModulosDados.h"
+#include "ui/checking/uFrmSaidaConferirLacreVincular.h"
 #include "infra/uAplicacao.h"
 #include "infra/uFuncoes.h"
 #include "infra/uPrompts.h"
@@ -52,10 +53,13 @@ void CriarObjetos(const QStringList& pArgumentos)
     // An error of the main window's creation is shown and the sequence goes on.
     TfrmPadrao::Executar([&] { new TfrmPrincipal(pArgumentos); });
     ModulosDados::CriarCadastroGeral();
+    TfrmPadrao::Executar([] { frmSaidaConferirLacreVincular = new TfrmSaidaConferirLacreVincular(nullptr); });
 }
 
 void DestruirObjetos()
 {
+    delete frmSaidaConferirLacreVincular;
+    frmSaidaConferirLacreVincular = nullptr;
     delete frmPrincipal;
     ModulosDados::Destruir();
 }

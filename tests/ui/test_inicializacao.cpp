@@ -1,4 +1,5 @@
 #include "app/uInicializacao.h"
+#include "ui/checking/uFrmSaidaConferirLacreVincular.h"
 #include "domain/uModulosDados.h"
 #include "infra/uAplicacao.h"
 #include "infra/uDmPrincipal.h"
@@ -48,7 +49,12 @@ TEST_F(Inicializacao_, NomeTituloEstiloEObjetosCriados)
     EXPECT_EQ(frmPrincipal->CodigoModulo(), 7);
     EXPECT_FALSE(frmPrincipal->isVisible()) << "shown only when the message loop starts";
     EXPECT_FALSE(Aplicacao::TerminoSolicitado());
+    ASSERT_NE(frmSaidaConferirLacreVincular, nullptr);
+    EXPECT_FALSE(frmSaidaConferirLacreVincular->isVisible()) << "created hidden";
+    EXPECT_TRUE(pasta.Log().contains("[INFO] [TfrmSaidaConferirLacreVincular] Form aberto.\r\n"));
+    EXPECT_FALSE(pasta.Log().contains("iniciou a aplica")) << "before any login";
     Inicializacao::DestruirObjetos();
+    EXPECT_EQ(frmSaidaConferirLacreVincular, nullptr);
     EXPECT_EQ(dmPrincipal, nullptr);
     EXPECT_EQ(frmPrincipal, nullptr);
     EXPECT_TRUE(ModulosDados::Criados().isEmpty());

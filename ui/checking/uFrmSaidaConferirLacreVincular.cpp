@@ -20,6 +20,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+TfrmSaidaConferirLacreVincular* frmSaidaConferirLacreVincular = nullptr;
+
 TfrmSaidaConferirLacreVincular::TfrmSaidaConferirLacreVincular(TSaidaVolume* pVolume, QWidget* pPai)
     : TfrmPadrao(pPai), vgVolume(pVolume)
 {

@@ -39,3 +39,7 @@ private:
 
     TSaidaVolume* vgVolume;
 };
+
+// The instance the start-up sequence creates, hidden; the checking screen
+// opens a fresh dialog each time it links seals.
+extern TfrmSaidaConferirLacreVincular* frmSaidaConferirLacreVincular;
