@@ -10,6 +10,8 @@
 #include "infra/uDmPrincipal.h"
 #include "infra/uLoggerSingleton.h"
 
+#include "bench/uPastaDemo.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -55,14 +57,9 @@ double CustoPorComando(int pRodadas, int pComandos)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QString origem = QCoreApplication::applicationDirPath();
     QTemporaryDir pasta;
-    for (const char* arquivo : {"conferencia.db", "cntPrincipal.udl"})
-        if (!QFile::copy(origem + QLatin1Char('/') + QLatin1String(arquivo), pasta.filePath(QLatin1String(arquivo)))) {
-            std::fprintf(stderr, "%s not found beside the benchmark: build the demo database first\n", arquivo);
-            return 1;
-        }
-    Aplicacao::DefinirPasta(pasta.path());
+    if (!UsarCopiaDoDemo(pasta))
+        return 1;
 
     std::vector<double> criacao;
     for (int i = 0; i < 15; ++i) {

@@ -16,6 +16,8 @@
 #include "infra/uDmPrincipal.h"
 #include "infra/uLoggerSingleton.h"
 
+#include "bench/uPastaDemo.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -74,14 +76,9 @@ struct TPiso {
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QString origem = QCoreApplication::applicationDirPath();
     QTemporaryDir pasta;
-    for (const char* arquivo : {"conferencia.db", "cntPrincipal.udl"})
-        if (!QFile::copy(origem + QLatin1Char('/') + QLatin1String(arquivo), pasta.filePath(QLatin1String(arquivo)))) {
-            std::fprintf(stderr, "%s not found beside the benchmark: build the demo database first\n", arquivo);
-            return 1;
-        }
-    Aplicacao::DefinirPasta(pasta.path());
+    if (!UsarCopiaDoDemo(pasta))
+        return 1;
     ModulosDados::Criar();
     if (!dmPrincipal || !dmPrincipal->Conectado())
         return 1;

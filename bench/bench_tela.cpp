@@ -4,6 +4,7 @@
 // the next (counts stored, lists reloaded, colours and labels painted). The
 // same scans through the checking engine alone, on an identical volume, give
 // the engine's own time.
+#include "bench/uPastaDemo.h"
 #include "bench/uVolumeGrande.h"
 #include "domain/uModulosDados.h"
 #include "domain/uTHistorico.h"
@@ -53,11 +54,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString origem = QCoreApplication::applicationDirPath();
     QTemporaryDir pasta;
-    for (const char* arquivo : {"conferencia.db", "cntPrincipal.udl", "D8EDO.rav"})
-        QFile::copy(origem + QLatin1Char('/') + QLatin1String(arquivo), pasta.filePath(QLatin1String(arquivo)));
-    Aplicacao::DefinirPasta(pasta.path());
+    if (!UsarCopiaDoDemo(pasta, {"D8EDO.rav"}))
+        return 1;
     TPromptsSilencioso prompts;
     DefinirPrompts(&prompts);
     ModulosDados::Criar();

@@ -1,17 +1,8 @@
 #pragma once
-#include "domain/uTPadrao.h"
+#include "domain/uTPadraoCodigoNome.h"
 
 // Why a box was withdrawn from circulation.
-class TCaixaMotivoRetirada : public TPadrao {
+class TCaixaMotivoRetirada : public TPadraoCodigoNome {
 public:
-    TCaixaMotivoRetirada();
-
-    int Codigo() const { return FCodigo; }
-    void SetCodigo(int pCodigo) { FCodigo = pCodigo; }
-    QString Nome() const { return FNome; }
-    void SetNome(const QString& pNome) { FNome = pNome; }
-
-private:
-    int FCodigo = 0;
-    QString FNome;
+    explicit TCaixaMotivoRetirada(int pCodigo = 0, const QString& pNome = QString()) : TPadraoCodigoNome("TCaixaMotivoRetirada", pCodigo, pNome) {}
 };

@@ -1,17 +1,8 @@
 #pragma once
-#include "domain/uTPadrao.h"
+#include "domain/uTPadraoCodigoNome.h"
 
 // The status of a returnable box (1 available ... 5 travelling).
-class TCaixaStatus : public TPadrao {
+class TCaixaStatus : public TPadraoCodigoNome {
 public:
-    TCaixaStatus();
-
-    int Codigo() const { return FCodigo; }
-    void SetCodigo(int pCodigo) { FCodigo = pCodigo; }
-    QString Nome() const { return FNome; }
-    void SetNome(const QString& pNome) { FNome = pNome; }
-
-private:
-    int FCodigo = 0;
-    QString FNome;
+    explicit TCaixaStatus(int pCodigo = 0, const QString& pNome = QString()) : TPadraoCodigoNome("TCaixaStatus", pCodigo, pNome) {}
 };

@@ -8,12 +8,6 @@
 
 namespace {
 
-// The statements are reused: close them on every way out.
-struct TFecharAoSair {
-    TQuery& Query;
-    ~TFecharAoSair() { Query.Fechar(); }
-};
-
 // Quotes never belong to a stored address name; a name comes from typed or
 // scanned text.
 QString NomeParaBusca(QString pNome)

@@ -1,17 +1,8 @@
 #pragma once
-#include "domain/uTPadrao.h"
+#include "domain/uTPadraoCodigoNome.h"
 
 // The street of a storage address.
-class TEnderecoRua : public TPadrao {
+class TEnderecoRua : public TPadraoCodigoNome {
 public:
-    explicit TEnderecoRua(int pCodigo = 0, const QString& pNome = QString());
-
-    int Codigo() const { return FCodigo; }
-    void SetCodigo(int p) { FCodigo = p; }
-    QString Nome() const { return FNome; }
-    void SetNome(const QString& p) { FNome = p; }
-
-private:
-    int FCodigo = 0;
-    QString FNome;
+    explicit TEnderecoRua(int pCodigo = 0, const QString& pNome = QString()) : TPadraoCodigoNome("TEnderecoRua", pCodigo, pNome) {}
 };

@@ -1,17 +1,8 @@
 #pragma once
-#include "domain/uTPadrao.h"
+#include "domain/uTPadraoCodigoNome.h"
 
 // A product's manufacturer.
-class TFabricante : public TPadrao {
+class TFabricante : public TPadraoCodigoNome {
 public:
-    explicit TFabricante(int pCodigo = 0, const QString& pNome = QString());
-
-    int Codigo() const { return FCodigo; }
-    void SetCodigo(int p) { FCodigo = p; }
-    QString Nome() const { return FNome; }
-    void SetNome(const QString& p) { FNome = p; }
-
-private:
-    int FCodigo = 0;
-    QString FNome;
+    explicit TFabricante(int pCodigo = 0, const QString& pNome = QString()) : TPadraoCodigoNome("TFabricante", pCodigo, pNome) {}
 };

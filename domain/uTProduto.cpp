@@ -12,12 +12,6 @@ namespace {
 const QString SuporteNaoEncontrado = QStringLiteral("Informe esse Código: Orvik_789/112 ");
 const QString SuporteLeitura = QStringLiteral("Informe esse Código: Orvik_789/453 ");
 
-// The statements are reused: close them on every way out.
-struct TFecharAoSair {
-    TQuery& Query;
-    ~TFecharAoSair() { Query.Fechar(); }
-};
-
 qint64 CodigoInt64(const QString& pCodigo)
 {
     bool ok = false;

@@ -1,17 +1,8 @@
 #pragma once
-#include "domain/uTPadrao.h"
+#include "domain/uTPadraoCodigoNome.h"
 
 // The status of a delivery route.
-class TRotaStatus : public TPadrao {
+class TRotaStatus : public TPadraoCodigoNome {
 public:
-    TRotaStatus();
-
-    int Codigo() const { return FCodigo; }
-    void SetCodigo(int pCodigo) { FCodigo = pCodigo; }
-    QString Nome() const { return FNome; }
-    void SetNome(const QString& pNome) { FNome = pNome; }
-
-private:
-    int FCodigo = 0;
-    QString FNome;
+    explicit TRotaStatus(int pCodigo = 0, const QString& pNome = QString()) : TPadraoCodigoNome("TRotaStatus", pCodigo, pNome) {}
 };

@@ -1,17 +1,8 @@
 #pragma once
-#include "domain/uTPadrao.h"
+#include "domain/uTPadraoCodigoNome.h"
 
 // The status of an outbound order, derived from its volumes (1 to 6).
-class TSaidaStatus : public TPadrao {
+class TSaidaStatus : public TPadraoCodigoNome {
 public:
-    TSaidaStatus();
-
-    int Codigo() const { return FCodigo; }
-    void SetCodigo(int pCodigo) { FCodigo = pCodigo; }
-    QString Nome() const { return FNome; }
-    void SetNome(const QString& pNome) { FNome = pNome; }
-
-private:
-    int FCodigo = 0;
-    QString FNome;
+    explicit TSaidaStatus(int pCodigo = 0, const QString& pNome = QString()) : TPadraoCodigoNome("TSaidaStatus", pCodigo, pNome) {}
 };

@@ -13,9 +13,8 @@ std::unique_ptr<TSaidaVolumeStatus> TSaidaVolumeStatus::PegarStatus(int pCodigo)
         q.Fechar();
         throw EErro(QStringLiteral("Código do Status do Volume inválido!"));
     }
-    auto status = std::make_unique<TSaidaVolumeStatus>();
-    status->FCodigo = q.Campo(QStringLiteral("cdVolumeStatus")).AsInteger();
-    status->FNome = q.Campo(QStringLiteral("nmVolumeStatus")).AsString();
+    auto status = std::make_unique<TSaidaVolumeStatus>(q.Campo(QStringLiteral("cdVolumeStatus")).AsInteger(),
+                                                       q.Campo(QStringLiteral("nmVolumeStatus")).AsString());
     q.Fechar();
     return status;
 }

@@ -1,22 +1,10 @@
 #pragma once
-#include "domain/uTPadrao.h"
+#include "domain/uTPadraoCodigoNome.h"
 
 // A user's status; code 2 is inactive, any other is active.
-class TUsuarioStatus : public TPadrao {
+class TUsuarioStatus : public TPadraoCodigoNome {
 public:
     static constexpr int Inativo = 2;
 
-    TUsuarioStatus(int pCodigo = 0, const QString& pNome = QString())
-        : TPadrao("TUsuarioStatus"), FCodigo(pCodigo), FNome(pNome)
-    {
-    }
-
-    int Codigo() const { return FCodigo; }
-    void SetCodigo(int p) { FCodigo = p; }
-    QString Nome() const { return FNome; }
-    void SetNome(const QString& p) { FNome = p; }
-
-private:
-    int FCodigo = 0;
-    QString FNome;
+    TUsuarioStatus(int pCodigo = 0, const QString& pNome = QString()) : TPadraoCodigoNome("TUsuarioStatus", pCodigo, pNome) {}
 };

@@ -18,15 +18,16 @@
 
 TdmPrincipal* dmPrincipal = nullptr;
 
-namespace {
-
-std::atomic<quint64> gGeracoes{0};
-
 QString MensagemBanco(const QSqlError& pErro)
 {
     QString texto = pErro.databaseText().trimmed();
     return texto.isEmpty() ? pErro.text().trimmed() : texto;
 }
+
+namespace {
+
+std::atomic<quint64> gGeracoes{0};
+
 
 QString EntreChaves(QString pValor)
 {

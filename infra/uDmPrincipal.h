@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class QSqlError;
 class TDialeto;
 
 // The main data module: the program's two connections, opened from the
@@ -93,3 +94,6 @@ extern TdmPrincipal* dmPrincipal;
 // braces, so no value can add or change a keyword.
 QString StringConexaoOdbc(const QString& pDriver, const QString& pServidor, const QString& pBanco,
                           const QString& pUsuario, const QString& pSenha, bool pSegurancaIntegrada);
+
+// The database client's own message of a failed command.
+QString MensagemBanco(const QSqlError& pErro);

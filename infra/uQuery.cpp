@@ -39,11 +39,6 @@ TTipoCampo TipoDe(QMetaType pTipo)
     }
 }
 
-QString MensagemBanco(const QSqlError& pErro)
-{
-    QString texto = pErro.databaseText().trimmed();
-    return texto.isEmpty() ? pErro.text().trimmed() : texto;
-}
 
 // The embedded database keeps date-times as text; the schema's names tell
 // which columns hold them ("dt" + name, "DataHora").

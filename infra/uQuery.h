@@ -66,6 +66,12 @@ private:
     int FLidas = 0;
 };
 
+// Statements are reused: this closes one on every way out of a scope.
+struct TFecharAoSair {
+    TQuery& Query;
+    ~TFecharAoSair() { Query.Fechar(); }
+};
+
 // Turns ":name" placeholders outside quotes and comments into "?" and returns
 // the names in order of appearance (a name used twice appears twice).
 QString ConverterParametros(const QString& pSql, QStringList& pNomes);

@@ -7,7 +7,7 @@
 #include "ui/checking/uIndicadoresConferencia.h"
 #include "ui/checking/uMedidor.h"
 #include "ui/users/uFrmUsuarioValidar.h"
-#include "tests/ui/uEstacaoTeste.h"
+#include "tests/ui/uTelaTeste.h"
 
 #include <QLCDNumber>
 #include <QLabel>
@@ -26,11 +26,11 @@ const char* const kPrefixo = "[TfrmSaidaConferir] ";
 //   701 (untracked box type 2, no seals): P1 4 units, P2 2 units, unit picking;
 //   702 (box type 1, untracked, 2 seals): P2 1 unit.
 // Volumes 2 and 3 of the order exist, so a new volume is number 4.
-class TelaFinalizar : public TEstacaoTeste {
+class TelaFinalizar : public TTelaTeste {
 protected:
     void SetUp() override
     {
-        TEstacaoTeste::SetUp();
+        TTelaTeste::SetUp();
         TCenario()
             .TipoCaixa(1, 2, false)
             .TipoCaixa(2, 0, false)
@@ -51,36 +51,7 @@ protected:
         Principal();
     }
 
-    void TearDown() override
-    {
-        FTela.reset();
-        TEstacaoTeste::TearDown();
-    }
-
-    TfrmSaidaConferir& Tela(int pUsuario = 1)
-    {
-        Principal().DefinirUsuario(TUsuario::PegarUsuario(pUsuario));
-        FTela = std::make_unique<TfrmSaidaConferir>();
-        Mostrar(*FTela);
-        FTela->edtCodigoVolume->setFocus();
-        return *FTela;
-    }
-
-    QWidget* Foco()
-    {
-        if (!QApplication::focusWidget() && FTela) {
-            FTela->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(FTela.get()));
-        }
-        return QApplication::focusWidget() ? QApplication::focusWidget() : FTela.get();
-    }
-
-    void Digitar(const QString& pCodigo)
-    {
-        for (QChar c : pCodigo)
-            QTest::keyClick(Foco(), c.toLatin1());
-        QTest::keyClick(Foco(), Qt::Key_Return);
-    }
+    TfrmSaidaConferir& Tela(int pUsuario = 1) { return AbrirTela(pUsuario); }
 
     // Opens pVolume and scans pP1 units of P1 and pP2 of P2.
     void Conferir(const QString& pVolume, int pP1, int pP2)
@@ -120,23 +91,12 @@ protected:
         });
     }
 
-    int Status(qint64 pVolume)
-    {
-        return Contar(QStringLiteral("select cdVolumeStatus from tbSaidaVolume where cdVolume = %1").arg(pVolume));
-    }
-    QString Ultimo(const QString& pTipo) const
-    {
-        const QStringList textos = FPrompts->Textos(pTipo);
-        return textos.isEmpty() ? QString() : textos.last();
-    }
     QString Divergencias()
     {
         return Valor("select group_concat(cdProduto || ':' || cdErroTipo) from (select cdProduto, cdErroTipo from "
                      "tbSaidaVolumeErroSeparacao order by cdProduto)")
             .toString();
     }
-
-    std::unique_ptr<TfrmSaidaConferir> FTela;
 };
 
 TEST_F(TelaFinalizar, VolumeCompletoFinalizadoDeUmaVez)

@@ -5,7 +5,7 @@
 #include "ui/checking/uFrmSaidaConferir.h"
 #include "ui/checking/uFrmSaidaConferirCaixaVincular.h"
 #include "ui/users/uFrmUsuarioValidar.h"
-#include "tests/ui/uEstacaoTeste.h"
+#include "tests/ui/uTelaTeste.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -26,11 +26,11 @@ const char* const kPrefixo = "[TfrmSaidaConferir] ";
 //   702 (status 4, tracked box type 1): P2 2 units;
 //   703 (status 2, closed case): P1 12 units.
 // P1's carton barcode stands for 12 units; P3 belongs to no volume.
-class TelaConferencia : public TEstacaoTeste {
+class TelaConferencia : public TTelaTeste {
 protected:
     void SetUp() override
     {
-        TEstacaoTeste::SetUp();
+        TTelaTeste::SetUp();
         TCenario()
             .TipoCaixa(1, 2, true)
             .TipoCaixa(2, 0, false)
@@ -58,67 +58,16 @@ protected:
         Principal();
     }
 
-    void TearDown() override
-    {
-        FTela.reset();
-        TEstacaoTeste::TearDown();
-    }
+    TfrmSaidaConferir& Tela(int pUsuario = 12) { return AbrirTela(pUsuario); }
 
-    // The screen shown and active for user pUsuario.
-    TfrmSaidaConferir& Tela(int pUsuario = 12)
-    {
-        Principal().DefinirUsuario(TUsuario::PegarUsuario(pUsuario));
-        FTela = std::make_unique<TfrmSaidaConferir>();
-        Mostrar(*FTela);
-        FTela->edtCodigoVolume->setFocus();
-        return *FTela;
-    }
-
-    // The focused control, as the keyboard sees it. A closed dialog gives the
-    // focus back once the screen is active again, which the window system does
-    // and the offscreen platform does not: the test activates it.
-    QWidget* Foco()
-    {
-        if (!QApplication::focusWidget() && FTela) {
-            FTela->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(FTela.get()));
-        }
-        return QApplication::focusWidget() ? QApplication::focusWidget() : FTela.get();
-    }
-
-    // Types a code and Enter into whatever has the focus, as a scanner does.
-    void Digitar(const QString& pCodigo)
-    {
-        for (QChar c : pCodigo)
-            QTest::keyClick(Foco(), c.toLatin1());
-        QTest::keyClick(Foco(), Qt::Key_Return);
-    }
-
-    void Tecla(Qt::Key pTecla, Qt::KeyboardModifiers pModificadores = Qt::NoModifier)
-    {
-        QTest::keyClick(Foco(), pTecla, pModificadores);
-    }
-
-    int Status(qint64 pVolume)
-    {
-        return Contar(QStringLiteral("select cdVolumeStatus from tbSaidaVolume where cdVolume = %1").arg(pVolume));
-    }
     int Conferido(qint64 pProduto)
     {
         return Contar(QStringLiteral("select coalesce(sum(cnf.qtConferida), 0) from tbSaidaVolumeConferencia cnf "
                                      "join tbLote lot on lot.cdLote = cnf.cdLote where lot.cdProduto = %1")
                           .arg(pProduto));
     }
-    QString UltimoErro() const
-    {
-        const QStringList erros = FPrompts->Textos(QStringLiteral("erro"));
-        return erros.isEmpty() ? QString() : erros.last();
-    }
-    QString UltimoErroConferencia() const
-    {
-        const QStringList erros = FPrompts->Textos(QStringLiteral("erroConferencia"));
-        return erros.isEmpty() ? QString() : erros.last();
-    }
+    QString UltimoErro() const { return Ultimo(QStringLiteral("erro")); }
+    QString UltimoErroConferencia() const { return Ultimo(QStringLiteral("erroConferencia")); }
     QColor CorDaLinha(qint64 pProduto)
     {
         TfrmSaidaConferir& t = *FTela;
@@ -128,8 +77,6 @@ protected:
                 return modelo->data(modelo->index(r, 0), Qt::BackgroundRole).value<QColor>();
         return QColor();
     }
-
-    std::unique_ptr<TfrmSaidaConferir> FTela;
 };
 
 TEST_F(TelaConferencia, StatusRecusadosVoltamAoInicio)

@@ -23,22 +23,7 @@ protected:
     {
         TBancoTeste::SetUp();
         QApplication::setQuitOnLastWindowClosed(false);
-        Executar("insert into tbUsuarioPerfil (cdPerfil, nmPerfil) values (1, 'Supervisor')");
-        Executar("insert into tbUsuarioPerfil (cdPerfil, nmPerfil) values (2, 'Conferente')");
-        Executar("insert into tbUsuarioPerfil (cdPerfil, nmPerfil) values (3, 'Separador')");
-        TCenario()
-            .Usuario(1, "SUPERVISOR", "1234", 1)
-            .Usuario(12, "ANA", "1234", 2)
-            .Usuario(13, "BRUNO", "846", 2)
-            .Usuario(14, "CARLOS", "1234", 2, 2)
-            .Usuario(15, "DIEGO", "1234", 3);
-        Executar("insert into tbUsuarioPerfilModulo (cdPerfil, cdModulo) values (1, 7)");
-        Executar("insert into tbUsuarioPerfilModulo (cdPerfil, cdModulo) values (2, 7)");
-        for (int funcao : {11, 39, 40, 41, 42, 43, 45, 59})
-            Executar(QStringLiteral("insert into tbUsuarioPerfilFuncao (cdPerfil, cdFuncao) values (1, %1)").arg(funcao));
-        Executar("insert into tbUsuarioPerfilFuncao (cdPerfil, cdFuncao) values (2, 11)");
-        Executar("insert into tbUsuarioPerfilFuncao (cdPerfil, cdFuncao) values (2, 39)");
-        Executar("insert into tbUsuarioFuncao (cdUsuario, cdFuncao) values (12, 42)");
+        TCenario().UsuariosDemo();
         // The report project is found, so that starting shows no message.
         FPasta->Escrever("D8EDO.rav", "");
     }

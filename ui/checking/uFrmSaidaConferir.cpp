@@ -407,7 +407,7 @@ void TfrmSaidaConferir::LerVolume(const QString& pCodigo)
         PrepararHistorico();
         IniciarConferencia();
         LerParametros();
-        AtualizarListas();
+        AtualizarListas(true);
         if (cdsProdutos->Vazio())
             GerarErro(QStringLiteral("Operação não permitida!\rO Volume selecionado não possui nenhum item para conferência."));
         vgQuantidadeInicial = int(cdsProdutos->Soma(QStringLiteral("qtConferida")));
@@ -545,14 +545,15 @@ void TfrmSaidaConferir::ExibirVolume()
                           {QStringLiteral("nrVolume"), vgVolume->Numero()}});
 }
 
-void TfrmSaidaConferir::AtualizarListas()
+void TfrmSaidaConferir::AtualizarListas(bool pValidarEnderecos)
 {
     try {
         const qint64 atual = cdsProdutos->Vazio() ? 0 : cdsProdutos->AsInt64(QStringLiteral("cdProduto"));
         cdsProdutos->CarregarPacote(vgVolume->ListarConferenciaProdutos());
         cdsLotes->CarregarPacote(vgVolume->ListarConferenciaLotes());
-        // A stored address the mask cannot read fails here, as a refresh error.
-        for (int i = 0; i < cdsProdutos->QuantidadeRegistros(); ++i)
+        // A stored address the mask cannot read fails when the volume opens, as
+        // a refresh error; the scans that follow list the same addresses.
+        for (int i = 0; pValidarEnderecos && i < cdsProdutos->QuantidadeRegistros(); ++i)
             cdsProdutos->Linha(i).Valor(QStringLiteral("Endereco"));
         const QLocale local;
         lblItens->setText(QStringLiteral("Itens: ") + local.toString(cdsProdutos->Contar(QStringLiteral("cdProduto"))));

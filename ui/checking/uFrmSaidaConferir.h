@@ -85,7 +85,7 @@ private:
     void ValidarReconferencia();
     void SolicitarCaixa();
     void ExibirVolume();
-    void AtualizarListas();
+    void AtualizarListas(bool pValidarEnderecos = false);
     void ReiniciarQuantidade();
     [[noreturn]] void AbortarConferencia();
 

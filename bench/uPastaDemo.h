@@ -1,0 +1,32 @@
+#pragma once
+// The benchmarks work on a copy of the demo database, in a scratch program
+// folder, so that the build's own demo stays as it was.
+#include "infra/uAplicacao.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <initializer_list>
+
+// Copies the demo database, its connection file and pOutros from beside the
+// benchmark into pPasta and makes it the program folder. False (with a
+// message) when a file is missing.
+inline bool UsarCopiaDoDemo(const QTemporaryDir& pPasta, std::initializer_list<const char*> pOutros = {})
+{
+    const QString origem = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    auto copiar = [&](const char* pArquivo) {
+        if (QFile::copy(origem + QLatin1String(pArquivo), pPasta.filePath(QLatin1String(pArquivo))))
+            return true;
+        std::fprintf(stderr, "%s not found beside the benchmark: build the demo database first\n", pArquivo);
+        return false;
+    };
+    for (const char* arquivo : {"conferencia.db", "cntPrincipal.udl"})
+        if (!copiar(arquivo))
+            return false;
+    for (const char* arquivo : pOutros)
+        if (!copiar(arquivo))
+            return false;
+    Aplicacao::DefinirPasta(pPasta.path());
+    return true;
+}

@@ -1,3 +1,0 @@
-#include "domain/uTCaixaMotivoRetirada.h"
-
-TCaixaMotivoRetirada::TCaixaMotivoRetirada() : TPadrao("TCaixaMotivoRetirada") {}

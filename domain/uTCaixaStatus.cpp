@@ -1,3 +1,0 @@
-#include "domain/uTCaixaStatus.h"
-
-TCaixaStatus::TCaixaStatus() : TPadrao("TCaixaStatus") {}

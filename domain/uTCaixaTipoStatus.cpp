@@ -1,3 +1,0 @@
-#include "domain/uTCaixaTipoStatus.h"
-
-TCaixaTipoStatus::TCaixaTipoStatus() : TPadrao("TCaixaTipoStatus") {}

@@ -1,3 +1,0 @@
-#include "domain/uTEnderecoRua.h"
-
-TEnderecoRua::TEnderecoRua(int pCodigo, const QString& pNome) : TPadrao("TEnderecoRua"), FCodigo(pCodigo), FNome(pNome) {}

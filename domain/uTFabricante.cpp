@@ -1,3 +1,0 @@
-#include "domain/uTFabricante.h"
-
-TFabricante::TFabricante(int pCodigo, const QString& pNome) : TPadrao("TFabricante"), FCodigo(pCodigo), FNome(pNome) {}

@@ -1,3 +1,0 @@
-#include "domain/uTRotaStatus.h"
-
-TRotaStatus::TRotaStatus() : TPadrao("TRotaStatus") {}

@@ -1,3 +1,0 @@
-#include "domain/uTSaidaStatus.h"
-
-TSaidaStatus::TSaidaStatus() : TPadrao("TSaidaStatus") {}

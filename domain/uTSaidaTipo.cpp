@@ -1,3 +1,0 @@
-#include "domain/uTSaidaTipo.h"
-
-TSaidaTipo::TSaidaTipo() : TPadrao("TSaidaTipo") {}
