@@ -5,6 +5,7 @@
 #include "infra/uAplicacao.h"
 #include "infra/uFuncoes.h"
 #include "infra/uPrompts.h"
+#include "reports/uRelatorios.h"
 #include "ui/shell/uFrmPadrao.h"
 #include "ui/shell/uFrmPrincipal.h"
 #include "ui/shell/uPromptsQt.h"
@@ -50,6 +51,7 @@ void ConfigurarAplicacao()
 void CriarObjetos(const QStringList& pArgumentos)
 {
     ModulosDados::Criar();
+    Relatorios::Instalar();
     // An error of the main window's creation is shown and the sequence goes on.
     TfrmPadrao::Executar([&] { new TfrmPrincipal(pArgumentos); });
     ModulosDados::CriarCadastroGeral();

@@ -1,6 +1,7 @@
 #pragma once
 #include "reports/uTModeloHtml.h"
 #include "reports/uTParametrosRelatorio.h"
+#include "ui/shell/uMotorRelatorio.h"
 
 #include <QMap>
 #include <QString>
@@ -14,8 +15,6 @@ struct TDefinicaoRelatorio;
 
 enum class TDestinoRelatorio { Visualizar, Impressora, Pdf };
 
-// Connection name -> the window's data set it reads.
-using TConexoesRelatorio = QMap<QString, const TClientDataSet*>;
 
 // One run of a report of the project: select it, set its parameters, connect
 // the windows' data sets by name, then send it to the preview, the printer

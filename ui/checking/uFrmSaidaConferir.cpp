@@ -3,6 +3,7 @@
 #include "domain/uTCaixa.h"
 #include "domain/uTCaixaTipo.h"
 #include "domain/uTCliente.h"
+#include "domain/uTEndereco.h"
 #include "domain/uTHistorico.h"
 #include "domain/uTProduto.h"
 #include "domain/uTRota.h"
@@ -153,6 +154,24 @@ void TfrmSaidaConferir::CriarDataSets()
     cdsVolume->AdicionarCampo(QStringLiteral("cdRota"), TTipoCampo::Inteiro);
     cdsVolume->AdicionarCampo(QStringLiteral("cdSaida"), TTipoCampo::Inteiro64);
     cdsVolume->AdicionarCampo(QStringLiteral("nrVolume"), TTipoCampo::Inteiro);
+
+    // Stock of the pending products, for the pendency report only.
+    cdsEstoque = new TClientDataSet(this);
+    cdsEstoque->AdicionarCampo(QStringLiteral("cdProduto"), TTipoCampo::Inteiro64);
+    cdsEstoque->AdicionarCampo(QStringLiteral("nmEndereco"), TTipoCampo::Texto, 255);
+    cdsEstoque->AdicionarCampo(QStringLiteral("endMascara"), TTipoCampo::Texto, 255);
+    cdsEstoque->AdicionarCampo(QStringLiteral("nmLote"), TTipoCampo::Texto, 255);
+    cdsEstoque->AdicionarCampo(QStringLiteral("dtVencimento"), TTipoCampo::Data);
+    cdsEstoque->DefinirFormato(QStringLiteral("dtVencimento"), QStringLiteral("dd/MM/yy"));
+    cdsEstoque->AdicionarCampo(QStringLiteral("qtLote"), TTipoCampo::Inteiro);
+    cdsEstoque->AdicionarCampoCalculado(QStringLiteral("Endereco"), TTipoCampo::Texto, [](const TLinha& l) {
+        return QVariant(TEndereco::FormatarEndereco(l.AsString(QStringLiteral("nmEndereco")),
+                                                    l.AsString(QStringLiteral("endMascara"))));
+    });
+
+    ConectarRelatorio(QStringLiteral("dscPendenciasConferenciaVolume"), cdsVolume);
+    ConectarRelatorio(QStringLiteral("dscPendenciasConferenciaProdutos"), cdsProdutos);
+    ConectarRelatorio(QStringLiteral("dscPendenciasConferenciaEstoque"), cdsEstoque);
 }
 
 void TfrmSaidaConferir::CriarControles()

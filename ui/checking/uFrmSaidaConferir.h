@@ -54,6 +54,7 @@ public:
     TClientDataSet* cdsProdutos;
     TClientDataSet* cdsLotes;
     TClientDataSet* cdsVolume;
+    TClientDataSet* cdsEstoque;
 
     TSaidaVolume* Volume() const { return vgVolume.get(); }
     TModoOperacao ModoOperacao() const { return vgModoOperacao; }

@@ -176,13 +176,17 @@ void TfrmSaidaConferir::RegistrarPendencias()
         RegistrarDivergencia(1, cdsProdutos->Linha(i).AsInt64(QStringLiteral("cdProduto")));
 }
 
-// The pendency report comes with the report windows; until then the operator
-// is told, and the check stays open to collect what is missing.
+// The report reads the pending rows as the screen holds them (filtered), the
+// volume, and where the pending products are stocked when the warehouse
+// wants it; the check stays open to collect what is missing.
 void TfrmSaidaConferir::ImprimirPendencias()
 {
-    Prompts().Informar(QStringLiteral("A impressão das pendências ainda não está disponível nesta versão.\r"
-                                      "As pendências foram registradas e a conferência continua aberta."),
-                       QStringLiteral("Pendência"), TIcone::Aviso);
+    cdsEstoque->Fechar();
+    if (PegarParametro(QStringLiteral("saiExibirEstoquePendenciaConferencia")) == QLatin1String("1"))
+        cdsEstoque->CarregarPacote(vgVolume->ListarEstoquePendenciaConferencia());
+    else
+        cdsEstoque->CriarDataSet();
+    ImprimirRelatorio(QStringLiteral("PendenciasConferencia"), true, QString(), false);
 }
 
 void TfrmSaidaConferir::FinalizarComPendencia()

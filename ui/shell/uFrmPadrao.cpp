@@ -292,7 +292,14 @@ void TfrmPadrao::ImprimirRelatorio(const QString& pRelatorio, bool pVisualizar, 
     pedido.Versao = ObterVersao();
     if (vgUsuario)
         pedido.Usuario = QString::number(vgUsuario->Codigo()) + QStringLiteral(" - ") + vgUsuario->Nome();
+    pedido.Conexoes = vgConexoesRelatorio;
+    pedido.Janela = this;
     ExecutarRelatorio(pedido);
+}
+
+void TfrmPadrao::ConectarRelatorio(const QString& pConexao, const TClientDataSet* pDados)
+{
+    vgConexoesRelatorio.insert(pConexao, pDados);
 }
 
 QString TfrmPadrao::PegarParametro(const QString& pNome) const { return TParametro::PegarParametro(pNome); }

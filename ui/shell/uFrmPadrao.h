@@ -1,4 +1,6 @@
 #pragma once
+#include "ui/shell/uMotorRelatorio.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPixmap>
@@ -99,6 +101,9 @@ protected:
 
     // Closes the window, as a dialog or as a child of the main window.
     void Fechar();
+    // Offers a data set to the report project under a connection name; the
+    // reports this window prints read it as it stands at print time.
+    void ConectarRelatorio(const QString& pConexao, const TClientDataSet* pDados);
     // Moves the focus to the next control in tab order within this window.
     void FocarProximo();
     QString NomeClasse() const;
@@ -117,6 +122,7 @@ protected:
     QString vgPath;
     bool vgHabilitado = false;
     std::vector<TAtalhos> vgAtalhos;
+    TConexoesRelatorio vgConexoesRelatorio;
     TSysInfo vSysInfo;
 };
 

@@ -1,8 +1,8 @@
 #include "ui/shell/uFrmPrincipal.h"
 
 #include "infra/uAplicacao.h"
-#include "infra/uPrompts.h"
 #include "ui/checking/uFrmSaidaConferir.h"
+#include "ui/shell/uFabricaJanelas.h"
 #include "ui/shell/uFrmNotasVersao.h"
 #include "ui/shell/uFrmPadrao.h"
 
@@ -12,14 +12,6 @@
 #include <memory>
 
 TfrmPrincipal* frmPrincipal = nullptr;
-
-namespace {
-void AindaIndisponivel(const QString& pJanela)
-{
-    Prompts().Informar(QStringLiteral("%1 ainda não está disponível nesta versão.").arg(pJanela), Aplicacao::Titulo,
-                       TIcone::Informacao);
-}
-}  // namespace
 
 TfrmPrincipal::TfrmPrincipal(const QStringList& pArgumentos, QWidget* pPai) : TfrmPadraoPrincipal(pArgumentos, pPai)
 {
@@ -61,9 +53,13 @@ void TfrmPrincipal::Sada1Click()
     tela->exec();
 }
 
-void TfrmPrincipal::Produtividade1Click() { AindaIndisponivel(QStringLiteral("O relatório de produtividade")); }
+// The reports are child windows, opened without an access check.
+void TfrmPrincipal::Produtividade1Click()
+{
+    MostrarJanelaFilha(CriarJanela(QStringLiteral("TfrmRelatorioProdutividadeSaidaIndividual"), nullptr));
+}
 
 void TfrmPrincipal::SobrasdeConferencia1Click()
 {
-    AindaIndisponivel(QStringLiteral("O relatório de sobras de conferência"));
+    MostrarJanelaFilha(CriarJanela(QStringLiteral("TfrmRelatorioSobrasConferencia"), nullptr));
 }

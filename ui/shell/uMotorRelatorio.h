@@ -1,6 +1,13 @@
 #pragma once
+#include <QMap>
 #include <QString>
 #include <functional>
+
+class QWidget;
+class TClientDataSet;
+
+// Connection name -> the window's data set the report reads through it.
+using TConexoesRelatorio = QMap<QString, const TClientDataSet*>;
 
 // One run of a report of the report project, as a window asks for it.
 struct TPedidoRelatorio {
@@ -13,6 +20,10 @@ struct TPedidoRelatorio {
     QString Modulo;
     QString Versao;
     QString Usuario;
+    // The asking window's data sets, by connection name, and the window
+    // itself (parent of the preview).
+    TConexoesRelatorio Conexoes;
+    QWidget* Janela = nullptr;
 };
 
 // The report engine that runs the requests. Until one is installed, a request
