@@ -7,6 +7,9 @@
 #include "ui/checking/uIndicadoresConferencia.h"
 #include "ui/checking/uMedidor.h"
 #include "ui/users/uFrmUsuarioValidar.h"
+#include "reports/uTProjetoRelatorio.h"
+#include "reports/uTRelatorio.h"
+#include "ui/shell/uMotorRelatorio.h"
 #include "tests/ui/uTelaTeste.h"
 
 #include <QLCDNumber>
@@ -167,19 +170,58 @@ TEST_F(TelaFinalizar, OpcoesComNadaConferidoRecusamVolumeVazio)
     EXPECT_TRUE(Divergencias().isEmpty());
 }
 
-TEST_F(TelaFinalizar, ImprimirPendenciasRegistraEContinuaAberto)
+// Option 0 records the divergences and prints the pending rows, with where
+// their stock is when the warehouse asks for it; the check stays open. The
+// report is rendered with the shipped layout instead of being shown.
+TEST_F(TelaFinalizar, ImprimirPendenciasRegistraImprimeEContinuaAberto)
 {
+    TCenario()
+        .Parametro("saiExibirEstoquePendenciaConferencia", "1")
+        .Parametro("endMascaraPallet", "00.000.000;0;_")
+        .Endereco(20, "02003004", 2)
+        .EstoqueProducao(3, 20, 7);
+    QStringList relatorios;
+    QString html;
+    int pendentes = -1;
+    DefinirMotorRelatorio([&](const TPedidoRelatorio& p) {
+        relatorios << p.Relatorio;
+        pendentes = p.Conexoes.value("dscPendenciasConferenciaProdutos")->QuantidadeRegistros();
+        const auto projeto = TProjetoRelatorio::Abrir(CONFERENCIA_REPORTS_DIR "/D8EDO.rav");
+        TRelatorio relatorio(projeto.get());
+        relatorio.SelecionarRelatorio(p.Relatorio);
+        relatorio.DefinirParametros({p.Modulo, p.Versao, p.Usuario});
+        for (auto c = p.Conexoes.cbegin(); c != p.Conexoes.cend(); ++c)
+            relatorio.Conectar(c.key(), c.value());
+        html = relatorio.Html();
+    });
+    struct TRestaurar {
+        ~TRestaurar() { DefinirMotorRelatorio(nullptr); }
+    } restaurar;
+
     TfrmSaidaConferir& t = Tela();
-    Conferir("701", 1, 0);
+    Conferir("701", 4, 1);
     for (int vez = 0; vez < 2; ++vez) {
         FPrompts->Responder(true);
         EscolherOpcao(0);
         F10();
     }
-    EXPECT_TRUE(Ultimo("informacao").startsWith("A impressão das pendências ainda não está disponível"));
-    EXPECT_EQ(Divergencias(), "3000000001:1,3000000002:1") << "one divergence per product, kept once";
+    EXPECT_EQ(relatorios, QStringList({"PendenciasConferencia", "PendenciasConferencia"}));
+    EXPECT_EQ(pendentes, 1) << "only the pending row is printed";
+    EXPECT_TRUE(html.contains("PARACETAMOL"));
+    EXPECT_FALSE(html.contains("DIPIRONA")) << "fully counted";
+    EXPECT_TRUE(html.contains("02.003.004")) << "the stock's address, with the pallet mask";
+    EXPECT_TRUE(html.contains("1 - SUPERVISOR"));
+    EXPECT_EQ(Divergencias(), "3000000002:1") << "one divergence per product, kept once";
     EXPECT_TRUE(t.Habilitado());
+    EXPECT_FALSE(t.cdsProdutos->Filtrado());
     EXPECT_EQ(Status(701), 5);
+
+    TCenario().Parametro("saiExibirEstoquePendenciaConferencia", "0");
+    FPrompts->Responder(true);
+    EscolherOpcao(0);
+    F10();
+    EXPECT_TRUE(html.contains("PARACETAMOL"));
+    EXPECT_FALSE(html.contains("02.003.004")) << "no stock listed";
 }
 
 // Minimum efficiency 90: 5 of 6 units is 83 %, below it; at 90 % none is

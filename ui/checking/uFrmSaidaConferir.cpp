@@ -18,6 +18,7 @@
 #include "infra/uModeloDataSet.h"
 #include "infra/uPrompts.h"
 #include "ui/checking/uFrmSaidaConferirCaixaVincular.h"
+#include "ui/checking/uFrmSaidaConferirLotesAjustar.h"
 #include "ui/checking/uMedidor.h"
 
 #include <QAction>
@@ -148,6 +149,12 @@ void TfrmSaidaConferir::CriarDataSets()
     cdsLotes->AdicionarCampoCalculado(QStringLiteral("Excluir"), TTipoCampo::Inteiro,
                                       [](const TLinha&) { return QVariant(); });
     cdsLotes->DefinirMestre(cdsProdutos, QStringLiteral("cdProduto"), QStringLiteral("cdProduto"));
+    // Columns of the lot adjustment dialog's grid.
+    cdsLotes->DefinirRotulo(QStringLiteral("nmLote"), QStringLiteral("Lote"));
+    cdsLotes->DefinirRotulo(QStringLiteral("dtVencimento"), QStringLiteral("Dt. Vencimento"));
+    cdsLotes->DefinirRotulo(QStringLiteral("qtSolicitada"), QStringLiteral("Qt. Lote"));
+    for (const char* oculto : {"cdProduto", "cdLote", "cdEstoqueTipo", "cdEndereco", "qtConferida", "Excluir"})
+        cdsLotes->DefinirVisivel(QLatin1String(oculto), false);
 
     cdsVolume = new TClientDataSet(this);
     cdsVolume->AdicionarCampo(QStringLiteral("cdVolume"), TTipoCampo::Inteiro64);
@@ -610,14 +617,24 @@ void TfrmSaidaConferir::actInformarQuantidadeExecute()
     edtQuantidade->selectAll();
 }
 
-// Lot adjustment comes with its dialog; with no volume there is nothing to
-// work on.
+// The dialog edits this screen's lists; whatever it leaves unsaved goes when
+// they are reloaded, also after an error.
 void TfrmSaidaConferir::actAjustarLoteExecute()
 {
     if (!vgVolume)
         return;
-    Prompts().Informar(QStringLiteral("O ajuste de lotes ainda não está disponível nesta versão."),
-                       QStringLiteral("Conferir Saída"), TIcone::Informacao);
+    AtualizarListas();
+    if (vgModoOperacao == moReconferencia)
+        GerarErro(QStringLiteral("Operação inválida!\rNão é permitido o Ajuste de Lotes durante a Reconferência."));
+    if (vgVolume->CaixaFechada())
+        GerarErro(QStringLiteral("Operação inválida!\rNão é permitido o Ajuste de Lotes em Caixas Fechadas."));
+    struct TRecarregar {
+        TfrmSaidaConferir* Tela;
+        ~TRecarregar() { Executar([this] { Tela->AtualizarListas(); }); }
+    } recarregar{this};
+    TfrmSaidaConferirLotesAjustar dialogo(*cdsProdutos, *cdsLotes, this);
+    dialogo.vgVolume = vgVolume.get();
+    dialogo.exec();
 }
 
 void TfrmSaidaConferir::actCancelarExecute()
