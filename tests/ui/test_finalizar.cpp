@@ -319,6 +319,42 @@ TEST_F(TelaFinalizar, NovoVolumeNaoConfirmadoNadaMuda)
     EXPECT_EQ(Contar("select count(*) from tbSaidaVolume where cdSaida = 8040"), 3);
 }
 
+// A closed case and an order the ERP already holds keep their volume count.
+TEST_F(TelaFinalizar, NovoVolumeRecusadoNaCaixaFechadaENoPedidoIntegrado)
+{
+    TCenario().Volume(704, 8040, 4, 2, 0).Item(704, kP1, 4, 4).Item(704, kP2, 2, 2).LoteVolume(704, 1, 4, 4).LoteVolume(
+        704, 3, 2, 2);
+    // A closed case counts the whole product at its first scan.
+    const struct {
+        const char* Volume;
+        int Leituras;
+        const char* Mensagem;
+    } casos[] = {
+        {"704", 1, "Operação inválida!\rNão é permitida a criação de um Novo Volume a partir de uma Caixa Fechada."},
+        {"701", 4, "Operação inválida!\rEsta Saída já foi integrada com o ERP e não pode sofrer alterações na "
+                "quantidade de Volumes."},
+    };
+    for (const auto& c : casos) {
+        TfrmSaidaConferir& t = Tela();
+        Conferir(c.Volume, c.Leituras, 0);
+        // Handed to the ERP: a stored status 4 that the volumes (one only
+        // processed, in an order type without a rule for it) leave alone.
+        if (QString(c.Volume) == "701") {
+            TCenario().Volume(705, 8040, 5, 1);
+            Executar("update tbSaida set cdSaidaStatus = 4, cdSaidaTipo = 3 where cdSaida = 8040");
+        }
+        const int volumes = Contar("select count(*) from tbSaidaVolume where cdSaida = 8040");
+        FPrompts->Responder(true);  // finish? yes
+        FPrompts->Responder(true);  // new volume? yes
+        EscolherOpcao(2);
+        F10();
+        EXPECT_EQ(Ultimo("erro"), QString(kPrefixo) + c.Mensagem) << c.Volume;
+        EXPECT_TRUE(t.Habilitado()) << c.Volume;
+        EXPECT_EQ(Contar("select count(*) from tbSaidaVolume where cdSaida = 8040"), volumes) << c.Volume;
+        FTela.reset();
+    }
+}
+
 TEST_F(TelaFinalizar, LacresPedidosPeloTipoDeCaixa)
 {
     TfrmSaidaConferir& t = Tela();
