@@ -28,13 +28,13 @@ namespace {
 // draw-cell event, as Qt has it.
 class TPintorColuna : public QStyledItemDelegate {
 public:
-    using TPintar = std::function<void(QPainter*, const QStyleOptionViewItem&)>;
+    using TPintar = std::function<void(QPainter*, const QStyleOptionViewItem&, const QModelIndex&)>;
 
     TPintorColuna(TPintar pPintar, QObject* pPai) : QStyledItemDelegate(pPai), FPintar(std::move(pPintar)) {}
 
-    void paint(QPainter* pPintor, const QStyleOptionViewItem& pCelula, const QModelIndex&) const override
+    void paint(QPainter* pPintor, const QStyleOptionViewItem& pOpcoes, const QModelIndex& pCelula) const override
     {
-        FPintar(pPintor, pCelula);
+        FPintar(pPintor, pOpcoes, pCelula);
     }
 
 private:
@@ -54,7 +54,6 @@ TfrmRelatorioSobrasConferencia::TfrmRelatorioSobrasConferencia(QWidget* pPai) : 
     setWindowTitle(QStringLiteral("Relatório de Sobras da Conferência"));
     CriarDataSet();
     CriarControles();
-    resize(720, 420);
 
     FormCreate();
     if (!frmRelatorioSobrasConferencia)
@@ -119,9 +118,11 @@ void TfrmRelatorioSobrasConferencia::CriarControles()
         dbgProdutos->setColumnWidth(FModeloProdutos->Coluna(QLatin1String(l.Campo)), l.Largura);
     dbgProdutos->setItemDelegateForColumn(
         FModeloProdutos->Coluna(QStringLiteral("Remover")),
-        new TPintorColuna([this](QPainter* pPintor, const QStyleOptionViewItem& pCelula) {
-            dbgProdutosDrawColumnCell(pPintor, pCelula);
-        }, dbgProdutos));
+        new TPintorColuna(
+            [this](QPainter* pPintor, const QStyleOptionViewItem& pOpcoes, const QModelIndex& pCelula) {
+                dbgProdutosDrawColumnCell(pPintor, pOpcoes.rect, pCelula.column());
+            },
+            dbgProdutos));
     connect(dbgProdutos, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& pCelula) { Executar([&] { dbgProdutosCellClick(pCelula); }); });
 
@@ -133,6 +134,10 @@ void TfrmRelatorioSobrasConferencia::CriarControles()
     layout->addWidget(grpProdutos, 1);
     QWidget::setTabOrder(edtCodigo, dbgProdutos);
 }
+
+// The main window opens its children at their size hint: wide enough for
+// every column of the grid.
+QSize TfrmRelatorioSobrasConferencia::sizeHint() const { return {800, 450}; }
 
 bool TfrmRelatorioSobrasConferencia::ListaVazia() const { return !cdsProdutos->Ativo() || cdsProdutos->Vazio(); }
 
@@ -173,7 +178,8 @@ void TfrmRelatorioSobrasConferencia::LimparCampos()
 {
     TfrmPadrao::LimparCampos();
     edtCodigo->clear();
-    dbgProdutos->setFocus();
+    // The next scan goes to the code field: keys typed into the grid are lost.
+    edtCodigo->setFocus();
     if (cdsProdutos->Ativo())
         cdsProdutos->Esvaziar();
     cdsProdutos->Fechar();
@@ -207,7 +213,8 @@ bool TfrmRelatorioSobrasConferencia::FormKeyPress(QKeyEvent* pTecla)
 {
     const bool enter = pTecla->key() == Qt::Key_Return || pTecla->key() == Qt::Key_Enter;
     if (enter && QApplication::focusWidget() == edtCodigo) {
-        edtCodigoExit();
+        // Consumed even when the code fails, so that the code is read once.
+        Executar([this] { edtCodigoExit(); });
         return true;
     }
     return TfrmPadrao::FormKeyPress(pTecla);
@@ -241,12 +248,15 @@ void TfrmRelatorioSobrasConferencia::dbgProdutosCellClick(const QModelIndex& pCe
         LimparCampos();
         DesabilitarCampos();
     }
+    edtCodigo->setFocus();
 }
 
-void TfrmRelatorioSobrasConferencia::dbgProdutosDrawColumnCell(QPainter* pPintor,
-                                                               const QStyleOptionViewItem& pCelula) const
+// The cell's rectangle leaves out the grid line: the image is centred on the
+// column's width.
+void TfrmRelatorioSobrasConferencia::dbgProdutosDrawColumnCell(QPainter* pPintor, const QRect& pCelula,
+                                                               int pColuna) const
 {
-    const QRect& celula = pCelula.rect;
-    pPintor->fillRect(celula, dbgProdutos->palette().brush(QPalette::Base));
-    pPintor->drawPixmap(celula.left() + celula.width() / 2 - 8, celula.top() + 1, vgImagemAtivo.value(1));
+    pPintor->fillRect(pCelula, dbgProdutos->palette().brush(QPalette::Base));
+    pPintor->drawPixmap(pCelula.left() + dbgProdutos->columnWidth(pColuna) / 2 - 8, pCelula.top() + 1,
+                        vgImagemAtivo.value(1));
 }

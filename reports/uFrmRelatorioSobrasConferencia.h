@@ -6,7 +6,7 @@ class QLabel;
 class QLineEdit;
 class QModelIndex;
 class QPainter;
-class QStyleOptionViewItem;
+class QRect;
 class QTableView;
 class TClientDataSet;
 class TModeloDataSet;
@@ -26,6 +26,7 @@ public:
 
     void Imprimir() override;
     void Exportar() override;
+    QSize sizeHint() const override;
 
     QLabel* lblCodigo;
     QLineEdit* edtCodigo;
@@ -47,7 +48,7 @@ private:
 
     void edtCodigoExit();
     void dbgProdutosCellClick(const QModelIndex& pCelula);
-    void dbgProdutosDrawColumnCell(QPainter* pPintor, const QStyleOptionViewItem& pCelula) const;
+    void dbgProdutosDrawColumnCell(QPainter* pPintor, const QRect& pCelula, int pColuna) const;
 
     TModeloDataSet* FModeloProdutos = nullptr;
     QString vgMascara;
