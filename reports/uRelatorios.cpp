@@ -1,7 +1,9 @@
 #include "reports/uRelatorios.h"
 
+#include "reports/uFrmRelatorioSobrasConferencia.h"
 #include "reports/uTProjetoRelatorio.h"
 #include "reports/uTRelatorio.h"
+#include "ui/shell/uFabricaJanelas.h"
 #include "ui/shell/uMotorRelatorio.h"
 
 #include <memory>
@@ -39,6 +41,9 @@ void Executar(const TPedidoRelatorio& pPedido)
 void Instalar()
 {
     DefinirMotorRelatorio(&Executar);
+    RegistrarJanela(QStringLiteral("TfrmRelatorioSobrasConferencia"), [](QWidget* p) -> TfrmPadrao* {
+        return frmRelatorioSobrasConferencia ? frmRelatorioSobrasConferencia : new TfrmRelatorioSobrasConferencia(p);
+    });
 }
 
 }  // namespace Relatorios
