@@ -1,7 +1,9 @@
 #include "reports/uRelatorios.h"
 
+#include "reports/uFrmRelatorioProdutividadeSaidaIndividual.h"
 #include "reports/uTProjetoRelatorio.h"
 #include "reports/uTRelatorio.h"
+#include "ui/shell/uFabricaJanelas.h"
 #include "ui/shell/uMotorRelatorio.h"
 
 #include <memory>
@@ -39,6 +41,10 @@ void Executar(const TPedidoRelatorio& pPedido)
 void Instalar()
 {
     DefinirMotorRelatorio(&Executar);
+    RegistrarJanela(QStringLiteral("TfrmRelatorioProdutividadeSaidaIndividual"), [](QWidget* p) -> TfrmPadrao* {
+        return frmRelatorioProdutividadeSaidaIndividual ? frmRelatorioProdutividadeSaidaIndividual
+                                                        : new TfrmRelatorioProdutividadeSaidaIndividual(p);
+    });
 }
 
 }  // namespace Relatorios
