@@ -75,7 +75,6 @@ TfrmRelatorioProdutividadeSaidaIndividual::TfrmRelatorioProdutividadeSaidaIndivi
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filtro);
     layout->addWidget(chrRelatorio, 1);
-    resize(900, 520);
 
     connect(cbbTipo, &QComboBox::currentIndexChanged, this, [this] { Executar([this] { cbbTipoChange(); }); });
     // The chart is bound to the data set: it redraws whenever the rows change,
@@ -93,6 +92,8 @@ TfrmRelatorioProdutividadeSaidaIndividual::~TfrmRelatorioProdutividadeSaidaIndiv
     if (frmRelatorioProdutividadeSaidaIndividual == this)
         frmRelatorioProdutividadeSaidaIndividual = nullptr;
 }
+
+QSize TfrmRelatorioProdutividadeSaidaIndividual::sizeHint() const { return {860, 500}; }
 
 void TfrmRelatorioProdutividadeSaidaIndividual::FormCreate()
 {

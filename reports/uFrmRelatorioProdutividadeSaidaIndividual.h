@@ -27,6 +27,9 @@ public:
 
     void Pesquisar() override;
     void cbbTipoChange();
+    // A child window opens at its size hint, and a chart view hints at
+    // almost nothing.
+    QSize sizeHint() const override;
 
     QLabel* lblProdutividade;
     // "No Dia", "No Mês", "No Ano": the statement's type is the item index.

@@ -11,10 +11,12 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDate>
+#include <QLegend>
 #include <QLineSeries>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QValueAxis>
+#include <string>
 
 namespace {
 
@@ -112,6 +114,11 @@ TEST_F(ProdutividadeJanela, NoDiaSemConferenciasLinhasZeradasEMetasPlanas)
     EXPECT_EQ(Serie(0)->at(23).x(), 23);
     auto* valores = static_cast<QValueAxis*>(Grafico()->axes(Qt::Vertical).at(0));
     EXPECT_GE(valores->max(), 500) << "the target lines stay inside the plot";
+    const QRectF legenda = Grafico()->legend()->geometry();
+    const QRectF area = Grafico()->plotArea();
+    EXPECT_LE(legenda.bottom(), area.top()) << "legend at the top";
+    EXPECT_GT(legenda.left(), area.center().x()) << "legend at the right";
+    EXPECT_LE(Grafico()->legend()->childrenBoundingRect().width(), legenda.width()) << "no marker cut";
 
     principal->AreaJanelas()->closeAllSubWindows();
     EXPECT_EQ(frmRelatorioProdutividadeSaidaIndividual, nullptr);
@@ -148,7 +155,7 @@ TEST_F(ProdutividadeJanela, NoMesUmPontoPorDiaETrocarOPeriodoLimpaAteAProximaPes
     EXPECT_FALSE(j.cdsRelatorio->Ativo());
     EXPECT_EQ(Pontos(), 0);
     EXPECT_EQ(EixoPeriodos()->count(), 0);
-    QTest::qWait(20);
+    QApplication::processEvents();
     EXPECT_EQ(Pontos(), 0) << "nothing reloads until the next search";
 
     principal->actPesquisar->trigger();  // F5
@@ -159,14 +166,19 @@ TEST_F(ProdutividadeJanela, NoMesUmPontoPorDiaETrocarOPeriodoLimpaAteAProximaPes
 
 // The error reaches the operator once; the wait window is gone and the
 // windows it disabled work again.
-class ProdutividadeJanelaErro : public ProdutividadeJanela, public ::testing::WithParamInterface<const char*> {};
+struct TFalha {
+    const char* Nome;
+    const char* Sql;
+};
+
+class ProdutividadeJanelaErro : public ProdutividadeJanela, public ::testing::WithParamInterface<TFalha> {};
 
 TEST_P(ProdutividadeJanelaErro, MostradoSemJanelaDeEspera)
 {
     TfrmRelatorioProdutividadeSaidaIndividual& j = Abrir();
     Pesquisar(0);
     ASSERT_EQ(Serie(0)->count(), 24);
-    Executar(QString::fromLatin1(GetParam()));
+    Executar(QString::fromLatin1(GetParam().Sql));
 
     Pesquisar(0);
     EXPECT_EQ(FPrompts->Textos("erro").size(), 1);
@@ -178,6 +190,7 @@ TEST_P(ProdutividadeJanelaErro, MostradoSemJanelaDeEspera)
 
 INSTANTIATE_TEST_SUITE_P(
     Falhas, ProdutividadeJanelaErro,
-    ::testing::Values("update tbParametro set vlParametro = '80%' "
-                      "where nmParametro = 'saiIndicadoresProdutividadeMeta'",
-                      "drop table tbSaidaVolumeHistorico"));
+    ::testing::Values(TFalha{"MetaNaoInteira", "update tbParametro set vlParametro = '80%' "
+                                               "where nmParametro = 'saiIndicadoresProdutividadeMeta'"},
+                      TFalha{"SemHistorico", "drop table tbSaidaVolumeHistorico"}),
+    [](const ::testing::TestParamInfo<TFalha>& pInfo) { return std::string(pInfo.param.Nome); });
