@@ -1,5 +1,6 @@
 #include "reports/uRelatorios.h"
 
+#include "reports/uFrmRelatorioProdutividadeSaidaIndividual.h"
 #include "reports/uFrmRelatorioSobrasConferencia.h"
 #include "reports/uTProjetoRelatorio.h"
 #include "reports/uTRelatorio.h"
@@ -43,6 +44,10 @@ void Instalar()
     DefinirMotorRelatorio(&Executar);
     RegistrarJanela(QStringLiteral("TfrmRelatorioSobrasConferencia"), [](QWidget* p) -> TfrmPadrao* {
         return frmRelatorioSobrasConferencia ? frmRelatorioSobrasConferencia : new TfrmRelatorioSobrasConferencia(p);
+    });
+    RegistrarJanela(QStringLiteral("TfrmRelatorioProdutividadeSaidaIndividual"), [](QWidget* p) -> TfrmPadrao* {
+        return frmRelatorioProdutividadeSaidaIndividual ? frmRelatorioProdutividadeSaidaIndividual
+                                                        : new TfrmRelatorioProdutividadeSaidaIndividual(p);
     });
 }
 

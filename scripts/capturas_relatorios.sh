@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes the reports of the report project, filled with the demo data, to
-# build/capturas/: a PDF of each and a PNG image of its first page, for
-# review. The images stay out of the repository.
+# build/capturas/: a PDF of each and a PNG image of its first page, and a PNG
+# image of the productivity chart for each period (ProdutividadeNoDia/NoMes/
+# NoAno.png), for review. The images stay out of the repository.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/instalar.sh
