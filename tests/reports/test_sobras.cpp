@@ -10,6 +10,7 @@
 #include "ui/shell/uMotorRelatorio.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QPainter>
@@ -362,4 +363,28 @@ TEST_F(Sobras, LayoutEntregueImprimeALista)
     const QString pdf = FPasta->Caminho(QStringLiteral("sobras.pdf"));
     relatorio.GerarPdf(pdf);
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
+}
+
+// The station's own path: the window asks, the installed engine reads the
+// project the main window found beside the program and writes the PDF; a
+// report the project lacks fails with its message and writes nothing.
+TEST_F(Sobras, ImpressaoPelaEstacaoEmPdf)
+{
+    QFile::remove(FPasta->Caminho(QStringLiteral("D8EDO.rav")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CONFERENCIA_REPORTS_DIR "/D8EDO.rav"),
+                            FPasta->Caminho(QStringLiteral("D8EDO.rav"))));
+    TfrmRelatorioSobrasConferencia& janela = Abrir();
+    Digitar(kEanShampoo);
+
+    const QString pdf = FPasta->Caminho(QStringLiteral("sobras.pdf"));
+    EXPECT_TRUE(TfrmPadrao::Executar(
+        [&] { janela.ImprimirRelatorio(QStringLiteral("SobrasConferencia"), false, pdf, true); }));
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+
+    const QString outro = FPasta->Caminho(QStringLiteral("outro.pdf"));
+    EXPECT_FALSE(TfrmPadrao::Executar(
+        [&] { janela.ImprimirRelatorio(QStringLiteral("Inexistente"), false, outro, true); }));
+    EXPECT_TRUE(FPrompts->Textos(QStringLiteral("erro")).join(QString()).contains(QStringLiteral("Inexistente")))
+        << FPrompts->Textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_FALSE(QFile::exists(outro));
 }
