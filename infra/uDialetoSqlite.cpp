@@ -1,13 +1,22 @@
 #include "infra/uDialetoSqlite.h"
 
+#include <QRegularExpression>
+
 namespace {
 const char* const kFormato = "'%Y-%m-%d %H:%M:%f'";
 const char* const kFormatoDia = "'%Y-%m-%d 00:00:00.000'";
 
+QString& RelogioFixo()
+{
+    static QString momento;
+    return momento;
+}
+
 QString Agora(const char* pFormato, const char* pModificadores = "")
 {
-    return QStringLiteral("strftime(%1, 'now', 'localtime'%2)")
-        .arg(QLatin1String(pFormato), QLatin1String(pModificadores));
+    const QString agora = RelogioFixo().isEmpty() ? QStringLiteral("'now', 'localtime'")
+                                                  : QLatin1Char('\'') + RelogioFixo() + QLatin1Char('\'');
+    return QStringLiteral("strftime(%1, %2%3)").arg(QLatin1String(pFormato), agora, QLatin1String(pModificadores));
 }
 
 QString Parte(const char* pCampo, const QString& pExpr)
@@ -15,6 +24,13 @@ QString Parte(const char* pCampo, const QString& pExpr)
     return QStringLiteral("CAST(strftime('%1', %2) AS INTEGER)").arg(QLatin1String(pCampo), pExpr);
 }
 }  // namespace
+
+void TDialetoSqlite::FixarRelogio(const QString& pMomento)
+{
+    // Only a plain date-time: the moment is written into statements.
+    static const QRegularExpression formato(QStringLiteral(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}(\.\d{3})?$)"));
+    RelogioFixo() = formato.match(pMomento).hasMatch() ? pMomento : QString();
+}
 
 QString TDialetoSqlite::DataHoraAtual() const { return Agora(kFormato); }
 

@@ -5,6 +5,11 @@
 // is time order and the server's functions read them directly.
 class TDialetoSqlite : public TDialeto {
 public:
+    // Makes the embedded server's clock read this moment ('yyyy-mm-dd
+    // hh:mm:ss') in the statements written from now on, so that calendar
+    // edges can be tested; an empty text gives the real clock back.
+    static void FixarRelogio(const QString& pMomento);
+
     QString Nome() const override { return QStringLiteral("SQLite"); }
     QString DataHoraAtual() const override;
     QString DataHoraServidor() const override;

@@ -1,4 +1,6 @@
 #include "domain/uTSaida.h"
+#include "domain/uModulosDados.h"
+#include "infra/uDialetoSqlite.h"
 #include "infra/uErro.h"
 #include "tests/fixtures/banco/uBancoTeste.h"
 #include "tests/fixtures/banco/uCenario.h"
@@ -216,4 +218,36 @@ TEST_F(Produtividade, MetasDosParametros)
     cenario.Parametro(QStringLiteral("saiIndicadoresProdutividadeAceitavel"), QStringLiteral("80%"));
     EXPECT_THROW(TSaida::RelatorioProdutividadeIndividual(kUsuario, kNoDia), EErro);
     EXPECT_THROW(TSaida::RelatorioProdutividadeIndividual(kUsuario, 3), EErro);
+}
+
+// The month view lists every day of the month on any day of it, its last one
+// included, in short and leap Februaries too; the server's clock is fixed at
+// each moment (embedded database only).
+TEST_F(Produtividade, NoMesTodosOsDiasEmQualquerDiaDoMes)
+{
+    if (EmSqlServer())
+        GTEST_SKIP() << "the server's clock cannot be fixed";
+    struct TRestaurar {
+        ~TRestaurar()
+        {
+            TDialetoSqlite::FixarRelogio(QString());
+            ModulosDados::Destruir();
+            ModulosDados::Criar();
+        }
+    } restaurar;
+    const struct {
+        const char* Momento;
+        int Dias;
+    } casos[] = {
+        {"2027-01-31 23:59:59", 31}, {"2027-02-01 00:00:00", 28}, {"2027-02-28 12:00:00", 28},
+        {"2028-02-29 08:00:00", 29}, {"2027-04-30 18:00:00", 30}, {"2027-12-31 23:00:00", 31},
+    };
+    for (const auto& c : casos) {
+        TDialetoSqlite::FixarRelogio(QString::fromLatin1(c.Momento));
+        ModulosDados::Destruir();
+        ModulosDados::Criar();
+        std::vector<int> periodos;
+        Relatorio(kNoMes, &periodos);
+        EXPECT_EQ(periodos, DeAte(1, c.Dias)) << c.Momento;
+    }
 }

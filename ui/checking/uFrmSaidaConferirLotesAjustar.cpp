@@ -351,7 +351,8 @@ void TfrmSaidaConferirLotesAjustar::InserirLote()
         GerarErro(QStringLiteral("\r\nInforme uma quantidade maior que zero."));
     const qint64 embalagem = edtEmbalagem->text().toLongLong();
     if (embalagem <= 0)
-        GerarErro(QStringLiteral("\r\nA Embalagem do Produto neste Volume é zero: não é possível conferir os múltiplos."));
+        GerarErro(QStringLiteral("\r\nA Embalagem do Produto neste Volume é zero: "
+                                 "não é possível conferir os múltiplos."));
     if (quantidade % embalagem != 0)
         GerarErro(QStringLiteral("\r\nA quantidade do lote não pode ser fração da Embalagem."));
 
