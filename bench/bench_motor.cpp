@@ -77,10 +77,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir pasta;
-    if (!UsarCopiaDoDemo(pasta))
-        return 1;
-    ModulosDados::Criar();
-    if (!dmPrincipal || !dmPrincipal->Conectado())
+    if (!ConectarCopiaDoDemo(pasta))
         return 1;
     Criar(kVolumes);
     THistorico historico;

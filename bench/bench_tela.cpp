@@ -55,12 +55,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir pasta;
-    if (!UsarCopiaDoDemo(pasta, {"D8EDO.rav"}))
-        return 1;
     TPromptsSilencioso prompts;
     DefinirPrompts(&prompts);
-    ModulosDados::Criar();
-    if (!dmPrincipal || !dmPrincipal->Conectado())
+    if (!ConectarCopiaDoDemo(pasta, {"D8EDO.rav"}))
         return 1;
     Criar(2);
 

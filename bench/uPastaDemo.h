@@ -1,7 +1,9 @@
 #pragma once
 // The benchmarks work on a copy of the demo database, in a scratch program
 // folder, so that the build's own demo stays as it was.
+#include "domain/uModulosDados.h"
 #include "infra/uAplicacao.h"
+#include "infra/uDmPrincipal.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -29,4 +31,17 @@ inline bool UsarCopiaDoDemo(const QTemporaryDir& pPasta, std::initializer_list<c
             return false;
     Aplicacao::DefinirPasta(pPasta.path());
     return true;
+}
+
+// The copy made the program folder, with the data modules created and
+// connected to it, as at start-up. False (with a message) when that fails.
+inline bool ConectarCopiaDoDemo(const QTemporaryDir& pPasta, std::initializer_list<const char*> pOutros = {})
+{
+    if (!UsarCopiaDoDemo(pPasta, pOutros))
+        return false;
+    ModulosDados::Criar();
+    if (dmPrincipal && dmPrincipal->Conectado())
+        return true;
+    std::fprintf(stderr, "no connection to the demo database\n");
+    return false;
 }

@@ -146,26 +146,23 @@ void TSaidaVolume::ExecutarNoVolume(TQuery& pQuery)
 
 void TSaidaVolume::AtualizarStatus()
 {
-    TQuery& q = dmSaidaVolume->qryAtualizarStatus;
-    q.Fechar();
-    q.Param(QStringLiteral("pCdVolume"), FCodigo);
-    q.Abrir();
-    const int status = q.Eof() ? 0 : q.Campo(QStringLiteral("cdVolumeStatus")).AsInteger();
-    q.Fechar();
-    FStatus.reset();
-    FCodigoStatus = status;
+    LerStatus(dmSaidaVolume->qryAtualizarStatus);
 }
 
 // Inside a transaction: the stored status, with the row held until the end, so
 // that no other station changes it between the decision and the writes.
 int TSaidaVolume::LerStatusParaAtualizar()
 {
-    TQuery& q = dmSaidaVolume->qryStatusParaAtualizar;
-    q.Fechar();
-    q.Param(QStringLiteral("pCdVolume"), FCodigo);
-    q.Abrir();
-    const int status = q.Eof() ? 0 : q.Campo(QStringLiteral("cdVolumeStatus")).AsInteger();
-    q.Fechar();
+    return LerStatus(dmSaidaVolume->qryStatusParaAtualizar);
+}
+
+int TSaidaVolume::LerStatus(TQuery& pQuery)
+{
+    pQuery.Fechar();
+    pQuery.Param(QStringLiteral("pCdVolume"), FCodigo);
+    pQuery.Abrir();
+    const int status = pQuery.Eof() ? 0 : pQuery.Campo(QStringLiteral("cdVolumeStatus")).AsInteger();
+    pQuery.Fechar();
     FStatus.reset();
     FCodigoStatus = status;
     return status;

@@ -10,6 +10,7 @@ class TCaixaTipo;
 class TClientDataSet;
 class THistorico;
 class TSaida;
+class TQuery;
 class TSaidaVolumeStatus;
 
 // One lot row's new checked total, as a scan spreads its units.
@@ -86,6 +87,8 @@ public:
 private:
     void AtualizarStatus();
     int LerStatusParaAtualizar();
+    // The stored status by pQuery, kept as the volume's.
+    int LerStatus(TQuery& pQuery);
     void RegistrarReconferencia(int pCodigoStatus, THistorico& pHistorico);
     void GravarHistorico(int pCodigoStatus, int pCodigoUsuario, const QString& pDataHora);
     void SalvarAuditoria(THistorico& pHistorico, const QString& pObservacao);
@@ -98,7 +101,7 @@ private:
     void InserirReservasConferidas();
     void DesvincularCaixa();
     void LimparLacres();
-    void ExecutarNoVolume(class TQuery& pQuery);
+    void ExecutarNoVolume(TQuery& pQuery);
 
     qint64 FCodigo = 0;
     int FNumero = 0;

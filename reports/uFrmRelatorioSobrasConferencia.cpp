@@ -7,7 +7,6 @@
 #include "infra/uModeloDataSet.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -98,6 +97,8 @@ void TfrmRelatorioSobrasConferencia::CriarControles()
     edtCodigo->setFont(fonte);
     edtCodigo->setStyleSheet(QStringLiteral("QLineEdit { color: black; }"));
     edtCodigo->setMaximumWidth(200);
+    // Leaving the field by Tab or the mouse reads it too.
+    LerAoSair(edtCodigo, [this](const QString& pCodigo) { AdicionarProduto(pCodigo); });
     lblCodigo = new QLabel(QStringLiteral("Cód. Produto"), this);
     lblCodigo->setBuddy(edtCodigo);
 
@@ -218,21 +219,6 @@ bool TfrmRelatorioSobrasConferencia::FormKeyPress(QKeyEvent* pTecla)
         return true;
     }
     return TfrmPadrao::FormKeyPress(pTecla);
-}
-
-// Leaving the field by Tab or the mouse reads it too; a message box taking
-// the focus does not.
-bool TfrmRelatorioSobrasConferencia::eventFilter(QObject* pObjeto, QEvent* pEvento)
-{
-    if (pObjeto == edtCodigo && pEvento->type() == QEvent::FocusOut) {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(pEvento)->reason();
-        const bool porOperador =
-            motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason || motivo == Qt::MouseFocusReason;
-        if (porOperador && !edtCodigo->text().trimmed().isEmpty())
-            QMetaObject::invokeMethod(
-                this, [this] { Executar([this] { edtCodigoExit(); }); }, Qt::QueuedConnection);
-    }
-    return TfrmPadrao::eventFilter(pObjeto, pEvento);
 }
 
 void TfrmRelatorioSobrasConferencia::edtCodigoExit() { AdicionarProduto(edtCodigo->text()); }

@@ -38,7 +38,6 @@ protected:
     void LimparCampos() override;
     bool FormClose() override;
     bool FormKeyPress(QKeyEvent* pTecla) override;
-    bool eventFilter(QObject* pObjeto, QEvent* pEvento) override;
 
 private:
     void CriarDataSet();

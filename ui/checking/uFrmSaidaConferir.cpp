@@ -23,7 +23,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -192,14 +191,13 @@ void TfrmSaidaConferir::CriarControles()
     edtProduto = NovoCampo(this, true, false, 16);
     PintarCampoProduto(edtProduto, false);
     connect(edtCodigoProduto, &QLineEdit::textChanged, this, [this] { Executar([this] { edtCodigoProdutoChange(); }); });
-    // The product code is kept in capitals, as typed.
-    connect(edtCodigoProduto, &QLineEdit::textEdited, this, [this](const QString& pTexto) {
-        if (pTexto != pTexto.toUpper()) {
-            const int cursor = edtCodigoProduto->cursorPosition();
-            edtCodigoProduto->setText(pTexto.toUpper());
-            edtCodigoProduto->setCursorPosition(cursor);
-        }
-    });
+    ManterMaiusculas(edtCodigoProduto);
+    // Leaving a code field by Tab or the mouse also reads it: the volume's
+    // while idle, the product's while checking.
+    LerAoSair(
+        edtCodigoVolume, [this](const QString& pCodigo) { LerVolume(pCodigo); }, [this] { return !vgHabilitado; });
+    LerAoSair(
+        edtCodigoProduto, [this](const QString& pCodigo) { LerProduto(pCodigo); }, [this] { return vgHabilitado; });
 
     dbgProdutos = new QTableView(this);
     FModeloProdutos = new TModeloDataSet(*cdsProdutos, this);
@@ -371,32 +369,6 @@ bool TfrmSaidaConferir::FormKeyPress(QKeyEvent* pTecla)
             return true;  // only digits and Backspace
     }
     return TfrmPadrao::FormKeyPress(pTecla);
-}
-
-bool TfrmSaidaConferir::eventFilter(QObject* pObjeto, QEvent* pEvento)
-{
-    // Leaving a code field by Tab or the mouse also reads it. A message box or
-    // a menu taking the focus does not.
-    if (pEvento->type() == QEvent::FocusOut && (pObjeto == edtCodigoVolume || pObjeto == edtCodigoProduto)) {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(pEvento)->reason();
-        auto* campo = static_cast<QLineEdit*>(pObjeto);
-        const bool volume = campo == edtCodigoVolume;
-        // A field the screen itself disabled (the volume's, once a check
-        // starts) loses the focus too: that is no scan.
-        const bool porOperador =
-            motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason || motivo == Qt::MouseFocusReason;
-        if (porOperador && campo->isEnabled() && !campo->text().trimmed().isEmpty() && volume != vgHabilitado) {
-            const QString codigo = campo->text();
-            QMetaObject::invokeMethod(
-                this,
-                [this, codigo, volume] {
-                    if (volume != vgHabilitado)
-                        Executar([&] { volume ? LerVolume(codigo) : LerProduto(codigo); });
-                },
-                Qt::QueuedConnection);
-        }
-    }
-    return TfrmPadrao::eventFilter(pObjeto, pEvento);
 }
 
 void TfrmSaidaConferir::FocarProduto() { edtCodigoProduto->setFocus(Qt::OtherFocusReason); }

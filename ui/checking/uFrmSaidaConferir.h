@@ -67,7 +67,6 @@ public:
 protected:
     bool FormClose() override;
     bool FormKeyPress(QKeyEvent* pTecla) override;
-    bool eventFilter(QObject* pObjeto, QEvent* pEvento) override;
 
     void DesabilitarCampos() override;
     void HabilitarCampos() override;

@@ -28,7 +28,6 @@ TfrmSaidaConferirCaixaVincular::TfrmSaidaConferirCaixaVincular(TSaidaVolume& pVo
         l->setFont(f);
     }
     edtCodigoCaixa = new QLineEdit(this);
-    edtCodigoCaixa->installEventFilter(this);
     btnOk = new QPushButton(QStringLiteral("OK"), this);
     btnOk->setDefault(true);
     btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);

@@ -9,7 +9,6 @@
 #include "infra/uPrompts.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -36,7 +35,8 @@ TfrmSaidaConferirLacreVincular::TfrmSaidaConferirLacreVincular(TSaidaVolume* pVo
     cdsLacres->CriarDataSet();
 
     edtNumeroLacre = new QLineEdit(this);
-    edtNumeroLacre->installEventFilter(this);
+    // Leaving the field by Tab or the mouse reads it too.
+    LerAoSair(edtNumeroLacre, [this](const QString&) { edtNumeroLacreExit(); });
     btnOk = new QPushButton(QStringLiteral("OK"), this);
     btnOk->setAutoDefault(false);
     btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
@@ -125,19 +125,6 @@ bool TfrmSaidaConferirLacreVincular::FormKeyPress(QKeyEvent* pTecla)
         }
     }
     return TfrmPadrao::FormKeyPress(pTecla);
-}
-
-// Leaving the field by Tab or the mouse reads it too; a message box taking the
-// focus does not.
-bool TfrmSaidaConferirLacreVincular::eventFilter(QObject* pObjeto, QEvent* pEvento)
-{
-    if (pObjeto == edtNumeroLacre && pEvento->type() == QEvent::FocusOut) {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(pEvento)->reason();
-        if (motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason || motivo == Qt::MouseFocusReason)
-            QMetaObject::invokeMethod(
-                this, [this] { Executar([this] { edtNumeroLacreExit(); }); }, Qt::QueuedConnection);
-    }
-    return TfrmPadrao::eventFilter(pObjeto, pEvento);
 }
 
 void TfrmSaidaConferirLacreVincular::edtNumeroLacreExit()

@@ -31,7 +31,6 @@ public:
 protected:
     void showEvent(QShowEvent* pEvento) override;
     bool FormKeyPress(QKeyEvent* pTecla) override;
-    bool eventFilter(QObject* pObjeto, QEvent* pEvento) override;
 
 private:
     void AtualizarTotal();

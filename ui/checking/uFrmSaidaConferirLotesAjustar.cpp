@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -100,16 +99,11 @@ void TfrmSaidaConferirLotesAjustar::CriarControles()
     btnCancelar = new QPushButton(QIcon(Icone(TFigura::Cancelar, 16)), QStringLiteral("&Cancelar"), this);
     btnCancelar->setToolTip(QStringLiteral("Cancelar (ESC)"));
 
-    // The product code is kept in capitals, as typed.
-    connect(edtCodigo, &QLineEdit::textEdited, this, [this](const QString& pTexto) {
-        if (pTexto != pTexto.toUpper()) {
-            const int cursor = edtCodigo->cursorPosition();
-            edtCodigo->setText(pTexto.toUpper());
-            edtCodigo->setCursorPosition(cursor);
-        }
-    });
+    ManterMaiusculas(edtCodigo);
     connect(edtCodigo, &QLineEdit::textChanged, this, [this] { Executar([this] { LimparCampos(); }); });
-    edtCodigo->installEventFilter(this);
+    // Leaving the code by Tab or the mouse reads it too.
+    LerAoSair(
+        edtCodigo, [this](const QString& pCodigo) { LerProduto(pCodigo); }, [this] { return !vgHabilitado; });
     connect(cbbLotes, &QComboBox::currentIndexChanged, this, [this](int pIndice) {
         if (pIndice >= 0)
             Executar([this] { SelecionarLote(); });
@@ -168,23 +162,25 @@ void TfrmSaidaConferirLotesAjustar::CriarControles()
 void TfrmSaidaConferirLotesAjustar::DesabilitarCampos()
 {
     TfrmPadrao::DesabilitarCampos();
-    edtCodigo->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{edtProduto, edtQtdProduto, chkExibirLotes, lblLotes, cbbLotes,
-                                                      lblDataFabricacao, edtDataFabricacao, lblDataVencimento,
-                                                      edtDataVencimento, edtQtdLote, btnInserir, dbgLotes, btnSalvar})
-        w->setEnabled(false);
+    HabilitarProduto(false);
     dbgLotes->viewport()->update();
 }
 
 void TfrmSaidaConferirLotesAjustar::HabilitarCampos()
 {
     TfrmPadrao::HabilitarCampos();
-    edtCodigo->setEnabled(false);
+    HabilitarProduto(true);
+    cbbLotes->setFocus();
+}
+
+// With a product read, everything but its code is open.
+void TfrmSaidaConferirLotesAjustar::HabilitarProduto(bool pLido)
+{
+    edtCodigo->setEnabled(!pLido);
     for (QWidget* w : std::initializer_list<QWidget*>{edtProduto, edtQtdProduto, chkExibirLotes, lblLotes, cbbLotes,
                                                       lblDataFabricacao, edtDataFabricacao, lblDataVencimento,
                                                       edtDataVencimento, edtQtdLote, btnInserir, dbgLotes, btnSalvar})
-        w->setEnabled(true);
-    cbbLotes->setFocus();
+        w->setEnabled(pLido);
 }
 
 void TfrmSaidaConferirLotesAjustar::LimparCampos()
@@ -238,22 +234,6 @@ bool TfrmSaidaConferirLotesAjustar::FormKeyPress(QKeyEvent* pTecla)
             return true;  // only digits and Backspace
     }
     return TfrmPadrao::FormKeyPress(pTecla);
-}
-
-bool TfrmSaidaConferirLotesAjustar::eventFilter(QObject* pObjeto, QEvent* pEvento)
-{
-    // Leaving the code by Tab or the mouse reads it too; a message box taking
-    // the focus does not.
-    if (pObjeto == edtCodigo && pEvento->type() == QEvent::FocusOut && !vgHabilitado) {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(pEvento)->reason();
-        if (motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason || motivo == Qt::MouseFocusReason) {
-            const QString codigo = edtCodigo->text();
-            QMetaObject::invokeMethod(
-                this, [this, codigo] { if (!vgHabilitado) Executar([&] { LerProduto(codigo); }); },
-                Qt::QueuedConnection);
-        }
-    }
-    return TfrmPadrao::eventFilter(pObjeto, pEvento);
 }
 
 // ------------------------------------------------------------------ product

@@ -56,10 +56,10 @@ protected:
     void LiberarObjetos() override;
     void GravarRegistro() override;
     bool FormKeyPress(QKeyEvent* pTecla) override;
-    bool eventFilter(QObject* pObjeto, QEvent* pEvento) override;
 
 private:
     void CriarControles();
+    void HabilitarProduto(bool pLido);
     void LerProduto(const QString& pCodigo);
     void CarregarLotes();
     void SelecionarLote();

@@ -24,12 +24,7 @@ TfrmConfigurarEstacao::TfrmConfigurarEstacao(QWidget* pPai) : TfrmPadrao(pPai)
         itens->addWidget(item);
     }
     edtPorta = new QLineEdit(this);
-    // The port is kept in capitals, as typed.
-    connect(edtPorta, &QLineEdit::textEdited, this, [this](const QString& pTexto) {
-        const int cursor = edtPorta->cursorPosition();
-        edtPorta->setText(pTexto.toUpper());
-        edtPorta->setCursorPosition(cursor);
-    });
+    ManterMaiusculas(edtPorta);
     auto* porta = new QFormLayout;
     porta->addRow(QStringLiteral("Porta"), edtPorta);
     auto* layout = new QVBoxLayout(this);

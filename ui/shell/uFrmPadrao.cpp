@@ -15,7 +15,9 @@
 #include "ui/users/uFrmUsuarioValidar.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSysInfo>
@@ -108,6 +110,8 @@ void TfrmPadrao::FocarProximo()
 
 bool TfrmPadrao::eventFilter(QObject* pObjeto, QEvent* pEvento)
 {
+    if (pEvento->type() == QEvent::FocusOut)
+        CampoDeixado(pObjeto, static_cast<QFocusEvent*>(pEvento)->reason());
     if (pEvento->type() != QEvent::KeyPress)
         return QDialog::eventFilter(pObjeto, pEvento);
     auto* alvo = qobject_cast<QWidget*>(pObjeto);
@@ -295,6 +299,44 @@ void TfrmPadrao::ImprimirRelatorio(const QString& pRelatorio, bool pVisualizar, 
     pedido.Conexoes = vgConexoesRelatorio;
     pedido.Janela = this;
     ExecutarRelatorio(pedido);
+}
+
+void TfrmPadrao::LerAoSair(QLineEdit* pCampo, std::function<void(const QString&)> pLer,
+                           std::function<bool()> pAtivo)
+{
+    FLeiturasAoSair.insert(pCampo, {std::move(pLer), std::move(pAtivo)});
+}
+
+void TfrmPadrao::CampoDeixado(const QObject* pCampo, Qt::FocusReason pMotivo)
+{
+    const auto leitura = FLeiturasAoSair.constFind(pCampo);
+    if (leitura == FLeiturasAoSair.constEnd())
+        return;
+    const bool porOperador =
+        pMotivo == Qt::TabFocusReason || pMotivo == Qt::BacktabFocusReason || pMotivo == Qt::MouseFocusReason;
+    const auto* campo = static_cast<const QLineEdit*>(pCampo);
+    const auto ativo = [l = *leitura] { return !l.Ativo || l.Ativo(); };
+    if (!porOperador || !campo->isEnabled() || campo->text().trimmed().isEmpty() || !ativo())
+        return;
+    // The text as it was left: the next keys may already be on their way.
+    QMetaObject::invokeMethod(
+        this,
+        [texto = campo->text(), l = *leitura, ativo] {
+            if (ativo())
+                Executar([&] { l.Ler(texto); });
+        },
+        Qt::QueuedConnection);
+}
+
+void TfrmPadrao::ManterMaiusculas(QLineEdit* pCampo)
+{
+    connect(pCampo, &QLineEdit::textEdited, pCampo, [pCampo](const QString& pTexto) {
+        if (pTexto == pTexto.toUpper())
+            return;
+        const int cursor = pCampo->cursorPosition();
+        pCampo->setText(pTexto.toUpper());
+        pCampo->setCursorPosition(cursor);
+    });
 }
 
 void TfrmPadrao::ConectarRelatorio(const QString& pConexao, const TClientDataSet* pDados)

@@ -2,6 +2,7 @@
 #include "ui/shell/uMotorRelatorio.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
@@ -11,6 +12,7 @@
 #include <vector>
 
 class QKeyEvent;
+class QLineEdit;
 class TUsuario;
 class THistorico;
 class TImpressora;
@@ -104,6 +106,15 @@ protected:
     // Offers a data set to the report project under a connection name; the
     // reports this window prints read it as it stands at print time.
     void ConectarRelatorio(const QString& pConexao, const TClientDataSet* pDados);
+    // A code field's exit: when the operator leaves it by Tab, Backtab or the
+    // mouse (a message box or a menu taking the focus is no exit), pLer gets
+    // the text it held, once the focus has settled. An empty or disabled
+    // field is not read, nor one whose pAtivo (when given) says no, then or
+    // when the read is due. The field is one of this window's own controls.
+    void LerAoSair(QLineEdit* pCampo, std::function<void(const QString&)> pLer,
+                   std::function<bool()> pAtivo = {});
+    // Keeps a field in capitals as it is typed.
+    static void ManterMaiusculas(QLineEdit* pCampo);
     // Moves the focus to the next control in tab order within this window.
     void FocarProximo();
     QString NomeClasse() const;
@@ -124,6 +135,15 @@ protected:
     std::vector<TAtalhos> vgAtalhos;
     TConexoesRelatorio vgConexoesRelatorio;
     TSysInfo vSysInfo;
+
+private:
+    void CampoDeixado(const QObject* pCampo, Qt::FocusReason pMotivo);
+
+    struct TLeituraAoSair {
+        std::function<void(const QString&)> Ler;
+        std::function<bool()> Ativo;
+    };
+    QHash<const QObject*, TLeituraAoSair> FLeiturasAoSair;
 };
 
 // Shows the wait window for the lifetime of the object, also when the
