@@ -52,13 +52,13 @@ TEST_F(DemoPontaAPonta, ConferirEFinalizarUmVolumeComCaixaELacres)
         EXPECT_TRUE(QTest::qWaitForWindowActive(tela));
         QuandoAbrir<TfrmSaidaConferirCaixaVincular>([](TfrmSaidaConferirCaixaVincular* caixa) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(caixa));
+            Focar(caixa->edtCodigoCaixa);
             Digitar("500001");
         });
-        tela->edtCodigoVolume->setFocus();
+        Focar(tela->edtCodigoVolume);
         Digitar("700101");
         ASSERT_TRUE(tela->Habilitado()) << FPrompts->Textos().join(" | ").toStdString();
-        tela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(tela));
+        Focar(tela->edtCodigoProduto);
         ContarProduto(20, "7891234001016");  // DIPIRONA, two lots
         ContarProduto(10, "7891234001023");  // PARACETAMOL
         ContarProduto(18, "7891234001061");  // OMEPRAZOL, picking and pallet
@@ -68,18 +68,18 @@ TEST_F(DemoPontaAPonta, ConferirEFinalizarUmVolumeComCaixaELacres)
         FPrompts->Responder(true);  // finish? yes
         QuandoAbrir<TfrmSaidaConferirLacreVincular>([](TfrmSaidaConferirLacreVincular* lacres) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(lacres));
-            lacres->edtNumeroLacre->setFocus();
+            Focar(lacres->edtNumeroLacre);
             Digitar("1000301");
             Digitar("1000302");
-            lacres->btnOk->setFocus();
+            Focar(lacres->btnOk);
             QTest::keyClick(lacres->btnOk, Qt::Key_Space);
         });
+        Focar(tela->edtCodigoProduto);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
         EXPECT_FALSE(tela->Habilitado());
         // The closed dialogs leave no focus offscreen: the screen is made
         // active again, as the window system would.
-        tela->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(tela));
+        Focar(tela->edtCodigoVolume);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12, Qt::ControlModifier);
     });
     principal.Sada1->trigger();

@@ -70,7 +70,7 @@ protected:
 
     static void LerProduto(TfrmSaidaConferirLotesAjustar* d, const QString& pCodigo)
     {
-        d->edtCodigo->setFocus();
+        Focar(d->edtCodigo);
         QTest::keyClicks(d->edtCodigo, pCodigo);
         QTest::keyClick(d->edtCodigo, Qt::Key_Return);
     }
@@ -80,7 +80,7 @@ protected:
     static void Inserir(TfrmSaidaConferirLotesAjustar* d, int pItem, const QString& pQuantidade)
     {
         d->cbbLotes->setCurrentIndex(pItem);
-        d->edtQtdLote->setFocus();
+        Focar(d->edtQtdLote);
         d->edtQtdLote->clear();
         QTest::keyClicks(d->edtQtdLote, pQuantidade);
         QTest::keyClick(d->edtQtdLote, Qt::Key_Return);

@@ -69,6 +69,16 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&pJanela));
     }
 
+    // Puts the focus in pCampo and waits until it holds it: a loaded machine
+    // may hand a window's activation over late, and keys typed before then go
+    // elsewhere, as an operator's would.
+    static void Focar(QWidget* pCampo)
+    {
+        pCampo->window()->activateWindow();
+        pCampo->setFocus();
+        EXPECT_TRUE(QTest::qWaitFor([pCampo] { return pCampo->hasFocus(); }));
+    }
+
     // Runs pPasso on the modal dialog of type T as soon as it is shown. A
     // dialog a failed step left open is closed, so that the test ends.
     template <typename T>
