@@ -78,6 +78,48 @@ bool TParametrosConexao::EhSqlServer() const
     return false;
 }
 
+// Our own provider name: no OLE DB provider of PostgreSQL is meant.
+bool TParametrosConexao::EhPostgres() const
+{
+    return Provedor.compare(QLatin1String("PostgreSQL"), Qt::CaseInsensitive) == 0;
+}
+
+void SepararServidorPorta(const QString& pFonte, QString& pServidor, int& pPorta)
+{
+    const QString fonte = pFonte.trimmed();
+    pServidor = fonte;
+    pPorta = 0;
+    int separador = -1;
+    if (fonte.startsWith(QLatin1Char('['))) {
+        const int fim = fonte.indexOf(QLatin1Char(']'));
+        if (fim > 0) {
+            pServidor = fonte.mid(1, fim - 1);
+            if (fim + 1 < fonte.size())
+                separador = fim + 1;
+            else
+                return;
+        }
+    } else {
+        separador = qMax(fonte.lastIndexOf(QLatin1Char(':')), fonte.lastIndexOf(QLatin1Char(',')));
+        // A bare IPv6 address has several colons and no port.
+        if (separador >= 0 && fonte[separador] == QLatin1Char(':') && fonte.count(QLatin1Char(':')) > 1
+            && !fonte.startsWith(QLatin1Char('/')))
+            return;
+        if (separador >= 0)
+            pServidor = fonte.left(separador).trimmed();
+    }
+    if (separador < 0)
+        return;
+    const QString porta = fonte.mid(separador + 1).trimmed();
+    if (fonte[separador] != QLatin1Char(':') && fonte[separador] != QLatin1Char(','))
+        throw EErro(QStringLiteral("Servidor inválido no arquivo de conexão: %1").arg(fonte));
+    bool ok = false;
+    const int numero = porta.toInt(&ok);
+    if (!ok || numero < 1 || numero > 65535 || porta.startsWith(QLatin1Char('+')))
+        throw EErro(QStringLiteral("Porta inválida no arquivo de conexão: %1").arg(porta));
+    pPorta = numero;
+}
+
 QString LerStringInicializacaoUdl(const QString& pCaminho)
 {
     QFile arquivo(pCaminho);

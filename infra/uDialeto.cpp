@@ -1,11 +1,11 @@
 #include "infra/uDialeto.h"
 
-QString TDialeto::ProximoCodigo(const QString& pColuna, const QString& pTabela,
-                                const QString& pFiltro) const
+QString TDialeto::ProximoCodigo(const QString& pColuna, const QString& pTabela, const QString& pColunaFiltro,
+                                const QString& pValorFiltro) const
 {
     QString sql = QStringLiteral("(SELECT COALESCE(MAX(%1), 0) + 1 FROM %2%3")
                       .arg(pColuna, pTabela, BloqueioAtualizacao());
-    if (!pFiltro.isEmpty())
-        sql += QStringLiteral(" WHERE ") + pFiltro;
+    if (!pColunaFiltro.isEmpty())
+        sql += QStringLiteral(" WHERE %1 = %2").arg(pColunaFiltro, pValorFiltro);
     return sql + QLatin1Char(')');
 }

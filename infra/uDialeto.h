@@ -1,10 +1,11 @@
 #pragma once
 #include <QString>
 
-// The few SQL fragments in which SQL Server and SQLite differ. Every statement
-// is written once, in the subset both share, and takes these fragments from
-// the dialect of the backend it runs on; so the statement the SQLite tests ran
-// is the statement that runs on SQL Server, with its fragments swapped.
+// The few SQL fragments in which SQL Server, PostgreSQL and SQLite differ.
+// Every statement is written once, in the subset they share, and takes these
+// fragments from the dialect of the backend it runs on; so the statement the
+// SQLite and PostgreSQL tests ran is the statement that runs on SQL Server,
+// with its fragments swapped.
 class TDialeto {
 public:
     virtual ~TDialeto() = default;
@@ -44,13 +45,24 @@ public:
     virtual QString Concatenar(const QString& pA, const QString& pB) const = 0;
     virtual QString ParaTexto(const QString& pExpr) const = 0;
     // Table hints: read without waiting for other stations' locks; and hold
-    // the rows read until the transaction ends (for "MAX + 1" keys).
+    // the rows read until the transaction ends.
     virtual QString SemBloqueio() const = 0;
     virtual QString BloqueioAtualizacao() const = 0;
+    // The same lock where a server takes it at the end of the SELECT instead
+    // of as a table hint (PostgreSQL's FOR UPDATE). A reading that locks
+    // writes both: "select ... from tbX" + BloqueioAtualizacao() + " where
+    // ..." + BloqueioAtualizacaoFinal(); each backend fills one of them.
+    virtual QString BloqueioAtualizacaoFinal() const { return QString(); }
     // "MAX + 1" of a column under the lock that keeps two stations from
-    // taking the same value; pFiltro is an optional WHERE condition.
-    QString ProximoCodigo(const QString& pColuna, const QString& pTabela,
-                          const QString& pFiltro = QString()) const;
+    // taking the same value, as a scalar expression. With pColunaFiltro, only
+    // the rows whose column equals pValorFiltro (a parameter or a column)
+    // count.
+    virtual QString ProximoCodigo(const QString& pColuna, const QString& pTabela,
+                                  const QString& pColunaFiltro = QString(),
+                                  const QString& pValorFiltro = QString()) const;
+    // Put between WITH and the name of a common table expression that refers
+    // to itself (SQL Server refuses the keyword, PostgreSQL requires it).
+    virtual QString Recursivo() const { return QString(); }
 
     // The server's description shown by the login: version, product level
     // and edition, each an expression that needs no FROM clause.
@@ -63,4 +75,12 @@ public:
     // The command that opens a write transaction; empty when the client
     // library's own transaction call is used.
     virtual QString InicioTransacao() const = 0;
+    // Sent once on every new session: how long a statement waits for a lock
+    // another station holds before it fails (empty: the wait is a setting of
+    // the connection itself).
+    virtual QString EsperaBloqueio(int pMilissegundos) const = 0;
+    // Whether a failed command was stopped by another session's lock (a wait
+    // that ran out, a deadlock victim, a busy database), from the client's
+    // native error code and the server's text.
+    virtual bool EhErroBloqueio(const QString& pCodigo, const QString& pTexto) const = 0;
 };

@@ -1,5 +1,7 @@
 #include "infra/uDialetoSqlServer.h"
 
+#include <QRegularExpression>
+
 QString TDialetoSqlServer::DataHoraAtual() const
 {
     return QStringLiteral("CONVERT(varchar(255), GETDATE(), 121)");
@@ -99,6 +101,11 @@ QString TDialetoSqlServer::PreambuloTransacao() const { return QStringLiteral("S
 
 QString TDialetoSqlServer::InicioTransacao() const { return QString(); }
 
+QString TDialetoSqlServer::EsperaBloqueio(int pMilissegundos) const
+{
+    return QStringLiteral("SET LOCK_TIMEOUT %1").arg(pMilissegundos);
+}
+
 // SERVERPROPERTY answers sql_variant, which ODBC clients read unevenly: cast
 // to text on the server.
 QString TDialetoSqlServer::VersaoServidor() const
@@ -114,4 +121,14 @@ QString TDialetoSqlServer::NivelServidor() const
 QString TDialetoSqlServer::EdicaoServidor() const
 {
     return QStringLiteral("CAST(SERVERPROPERTY ('edition') AS nvarchar(128))");
+}
+
+// Native errors: 1222 lock request time out, 1205 deadlock victim. The ODBC
+// driver may give several numbers for one failure.
+bool TDialetoSqlServer::EhErroBloqueio(const QString& pCodigo, const QString&) const
+{
+    for (const QString& parte : pCodigo.split(QRegularExpression(QStringLiteral("[^0-9]+")), Qt::SkipEmptyParts))
+        if (parte == QLatin1String("1222") || parte == QLatin1String("1205"))
+            return true;
+    return false;
 }

@@ -117,9 +117,24 @@ QString TDialetoSqlite::PreambuloTransacao() const { return QString(); }
 // another connection committed in between; IMMEDIATE takes the write lock first.
 QString TDialetoSqlite::InicioTransacao() const { return QStringLiteral("BEGIN IMMEDIATE"); }
 
+// The wait is the connection's busy timeout, set when it opens.
+QString TDialetoSqlite::EsperaBloqueio(int) const { return QString(); }
+
 // The embedded database has no server: its library's version stands in.
 QString TDialetoSqlite::VersaoServidor() const { return QStringLiteral("'SQLite ' || sqlite_version()"); }
 
 QString TDialetoSqlite::NivelServidor() const { return QStringLiteral("'Banco embutido'"); }
 
 QString TDialetoSqlite::EdicaoServidor() const { return QStringLiteral("''"); }
+
+// SQLITE_BUSY (5) and SQLITE_LOCKED (6); an extended code keeps the primary
+// one in its low byte (SQLITE_BUSY_SNAPSHOT is 517).
+bool TDialetoSqlite::EhErroBloqueio(const QString& pCodigo, const QString& pTexto) const
+{
+    bool ok = false;
+    const int codigo = pCodigo.toInt(&ok);
+    if (ok && ((codigo & 0xFF) == 5 || (codigo & 0xFF) == 6))
+        return true;
+    return pTexto.contains(QLatin1String("database is locked"), Qt::CaseInsensitive)
+           || pTexto.contains(QLatin1String("database table is locked"), Qt::CaseInsensitive);
+}

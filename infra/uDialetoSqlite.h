@@ -36,4 +36,6 @@ public:
     QString EdicaoServidor() const override;
     QString PreambuloTransacao() const override;
     QString InicioTransacao() const override;
+    QString EsperaBloqueio(int pMilissegundos) const override;
+    bool EhErroBloqueio(const QString& pCodigo, const QString& pTexto) const override;
 };

@@ -2,8 +2,10 @@
 
 #include "infra/uAplicacao.h"
 #include "infra/uConfiguracaoEstacao.h"
+#include "infra/uDialetoPostgres.h"
 #include "infra/uDialetoSqlServer.h"
 #include "infra/uDialetoSqlite.h"
+#include "infra/uEBloqueio.h"
 #include "infra/uErro.h"
 #include "infra/uLoggerSingleton.h"
 #include "infra/uPlataforma.h"
@@ -22,6 +24,19 @@ QString MensagemBanco(const QSqlError& pErro)
 {
     QString texto = pErro.databaseText().trimmed();
     return texto.isEmpty() ? pErro.text().trimmed() : texto;
+}
+
+bool EhErroBloqueio(const QSqlError& pErro)
+{
+    // Only a command of a connection fails: there is a dialect to ask.
+    return dmPrincipal && dmPrincipal->Dialeto().EhErroBloqueio(pErro.nativeErrorCode().trimmed(), pErro.databaseText());
+}
+
+void LevantarErroBanco(const QSqlError& pErro)
+{
+    if (EhErroBloqueio(pErro))
+        throw EBloqueio();
+    throw EErro(MensagemBanco(pErro));
 }
 
 namespace {
@@ -55,6 +70,29 @@ void AbrirSqlite(QSqlDatabase& pBanco, const QString& pArquivo)
     // long for another station's write transaction (Qt's default is 5 s).
     pBanco.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1")
                                  .arg(ConfiguracaoEstacao::EsperaBloqueioMs()));
+    if (!pBanco.open())
+        throw EErro(MensagemBanco(pBanco.lastError()));
+}
+
+// Each value goes to the client library as its own setting, which quotes it:
+// no value can add a keyword to the connection.
+void AbrirPostgres(QSqlDatabase& pBanco, const TParametrosConexao& pParametros)
+{
+    QString servidor;
+    int porta = 0;
+    SepararServidorPorta(pParametros.FonteDados, servidor, porta);
+    if (servidor.isEmpty())
+        throw EErro(QStringLiteral("Arquivo de conexão sem \"Data Source\"."));
+    pBanco.setHostName(servidor);
+    if (porta > 0)
+        pBanco.setPort(porta);
+    pBanco.setDatabaseName(pParametros.Catalogo);
+    pBanco.setUserName(pParametros.Usuario);
+    pBanco.setPassword(pParametros.Senha);
+    // Without it the client waits as long as the network does on a server
+    // that does not answer.
+    pBanco.setConnectOptions(QStringLiteral("connect_timeout=%1;application_name=Conferencia")
+                                 .arg(ConfiguracaoEstacao::TempoLimiteLogin()));
     if (!pBanco.open())
         throw EErro(MensagemBanco(pBanco.lastError()));
 }
@@ -146,6 +184,8 @@ void TdmPrincipal::Conectar()
         FDialeto = std::make_unique<TDialetoSqlite>();
     else if (FParametros.EhSqlServer())
         FDialeto = std::make_unique<TDialetoSqlServer>();
+    else if (FParametros.EhPostgres())
+        FDialeto = std::make_unique<TDialetoPostgres>();
     else
         throw EErro(QStringLiteral("Provedor de banco de dados não suportado: %1").arg(FParametros.Provedor));
     AbrirPrincipal();
@@ -158,6 +198,9 @@ void TdmPrincipal::AbrirPrincipal()
     if (FParametros.EhSqlite()) {
         banco = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FNomePrincipal);
         AbrirSqlite(banco, CaminhoBancoEmbutido(vlPath, FParametros.FonteDados));
+    } else if (FParametros.EhPostgres()) {
+        banco = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), FNomePrincipal);
+        AbrirPostgres(banco, FParametros);
     } else {
         banco = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), FNomePrincipal);
         AbrirOdbc(banco, StringConexaoOdbc(ConfiguracaoEstacao::DriverOdbc(), FParametros.FonteDados,
@@ -165,6 +208,7 @@ void TdmPrincipal::AbrirPrincipal()
                                            FParametros.SegurancaIntegrada));
     }
     FGeracao = ++gGeracoes;
+    ConfigurarSessao(banco);
     if (FParametros.EhSqlite())
         ExecutarComando(QStringLiteral("select count(*) from sqlite_master"));  // a file that is no database fails here
 }
@@ -179,6 +223,18 @@ void TdmPrincipal::ConectarOdbc(const QString& pStringConexao)
     QSqlDatabase banco = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), FNomePrincipal);
     AbrirOdbc(banco, pStringConexao);
     FGeracao = ++gGeracoes;
+    ConfigurarSessao(banco);
+}
+
+// What every session of the station is told once it opens.
+void TdmPrincipal::ConfigurarSessao(QSqlDatabase& pBanco)
+{
+    const QString espera = Dialeto().EsperaBloqueio(ConfiguracaoEstacao::EsperaBloqueioMs());
+    if (espera.isEmpty())
+        return;
+    QSqlQuery comando(pBanco);
+    if (!comando.exec(espera))
+        throw EErro(MensagemBanco(comando.lastError()));
 }
 
 void TdmPrincipal::cntPrincipalAfterConnect()
@@ -194,6 +250,10 @@ bool TdmPrincipal::ConectarFDConnection()
         if (FParametros.EhSqlite()) {
             banco = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FNomeSecundaria);
             AbrirSqlite(banco, CaminhoBancoEmbutido(vlPath, FParametros.FonteDados));
+        } else if (FParametros.EhPostgres()) {
+            banco = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), FNomeSecundaria);
+            AbrirPostgres(banco, FParametros);
+            ConfigurarSessao(banco);
         } else {
             QString servidor = FParametros.FonteDados;
             if (servidor == QLatin1String("(local)"))
@@ -202,6 +262,7 @@ bool TdmPrincipal::ConectarFDConnection()
             banco = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), FNomeSecundaria);
             AbrirOdbc(banco, StringConexaoOdbc(ConfiguracaoEstacao::DriverOdbc(), servidor, FParametros.Catalogo,
                                                FParametros.Usuario, FParametros.Senha, false));
+            ConfigurarSessao(banco);
         }
         return banco.isOpen();
     } catch (const std::exception&) {
@@ -282,7 +343,7 @@ void TdmPrincipal::ExecutarComando(const QString& pTexto)
     cntPrincipalWillExecute(TextoParaLog(pTexto));
     QSqlQuery comando(banco);
     if (!comando.exec(pTexto))
-        throw EErro(MensagemBanco(comando.lastError()));
+        LevantarErroBanco(comando.lastError());
 }
 
 void TdmPrincipal::IniciarTransacao()
@@ -295,7 +356,7 @@ void TdmPrincipal::IniciarTransacao()
     } else {
         QSqlDatabase banco = Banco(TConexao::Principal);
         if (!banco.transaction())
-            throw EErro(MensagemBanco(banco.lastError()));
+            LevantarErroBanco(banco.lastError());
     }
     FEmTransacao = true;
 }
@@ -305,11 +366,11 @@ void TdmPrincipal::ConfirmarTransacao()
     if (Dialeto().InicioTransacao().isEmpty()) {
         QSqlDatabase banco = Banco(TConexao::Principal);
         if (!banco.commit())
-            throw EErro(MensagemBanco(banco.lastError()));
+            LevantarErroBanco(banco.lastError());
     } else {
         QSqlQuery comando(Banco(TConexao::Principal));
         if (!comando.exec(QStringLiteral("COMMIT")))
-            throw EErro(MensagemBanco(comando.lastError()));
+            LevantarErroBanco(comando.lastError());
     }
     FEmTransacao = false;
 }

@@ -30,6 +30,7 @@ public:
     bool Conectado() const;
     const TDialeto& Dialeto() const;
     bool EhSqlite() const { return FParametros.EhSqlite(); }
+    bool EhPostgres() const { return FParametros.EhPostgres(); }
     // Changes whenever the connections are opened again, so statements know
     // to prepare themselves anew.
     quint64 Geracao() const { return FGeracao; }
@@ -78,6 +79,7 @@ private:
     void cntPrincipalAfterConnect();
     bool ConectarFDConnection();
     void ExecutarComando(const QString& pTexto);
+    void ConfigurarSessao(QSqlDatabase& pBanco);
     void Fechar();
 
     QString FNomePrincipal;
@@ -97,3 +99,11 @@ QString StringConexaoOdbc(const QString& pDriver, const QString& pServidor, cons
 
 // The database client's own message of a failed command.
 QString MensagemBanco(const QSqlError& pErro);
+
+// Whether the error is another station's lock: a lock wait that ran out, a
+// deadlock victim or a serialization failure, a busy embedded database.
+bool EhErroBloqueio(const QSqlError& pErro);
+
+// Raises the failure of a command: EBloqueio for another station's lock,
+// else EErro with the client's message.
+[[noreturn]] void LevantarErroBanco(const QSqlError& pErro);

@@ -3,6 +3,8 @@
 #include "infra/uDmPrincipal.h"
 #include "infra/uErro.h"
 
+#include <QHash>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -14,6 +16,10 @@ struct TQuery::TPreparado {
     QStringList Nomes;
     QSqlQuery Consulta;
     QSqlRecord Registro;  // the open result's columns, read once per opening
+    // PostgreSQL gives result columns in lower case: the spelling of each word
+    // of the statement, by its lower case, gives data packets the column
+    // names the statement wrote.
+    QHash<QString, QString> Grafias;
 };
 
 namespace {
@@ -77,6 +83,20 @@ void ConverterDatas(TPacoteDados& pPacote)
                 linha[c] = valida ? QVariant(QDateTime(data, hora)) : QVariant(QMetaType(QMetaType::QDateTime));
         }
     }
+}
+
+QHash<QString, QString> Grafias(const QString& pSql)
+{
+    QHash<QString, QString> grafias;
+    static const QRegularExpression palavra(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*"));
+    auto it = palavra.globalMatch(pSql);
+    while (it.hasNext()) {
+        const QString p = it.next().captured();
+        const QString chave = p.toLower();
+        if (chave != p && !grafias.contains(chave))
+            grafias.insert(chave, p);
+    }
+    return grafias;
 }
 
 TdmPrincipal& Principal()
@@ -168,10 +188,16 @@ TQuery::TPreparado& TQuery::Preparar()
     preparado->Geracao = principal.Geracao();
     preparado->TextoLog = TdmPrincipal::TextoParaLog(sql);
     preparado->Consulta = QSqlQuery(principal.Banco(FConexao));
-    preparado->Consulta.setForwardOnly(true);
+    // PostgreSQL's driver reads a forward-only result row by row from the
+    // server and drops what is left of it when the connection runs another
+    // statement: a statement read while another one runs inside the loop
+    // would lose its rows. Read whole there.
+    preparado->Consulta.setForwardOnly(!principal.EhPostgres());
     const QString posicional = ConverterParametros(sql, preparado->Nomes);
     if (!preparado->Consulta.prepare(posicional))
-        throw EErro(MensagemBanco(preparado->Consulta.lastError()));
+        LevantarErroBanco(preparado->Consulta.lastError());
+    if (principal.EhPostgres())
+        preparado->Grafias = Grafias(sql);
     FPreparado = std::move(preparado);
     return *FPreparado;
 }
@@ -190,7 +216,7 @@ void TQuery::Rodar()
         p.Consulta.bindValue(i, valor);
     }
     if (!p.Consulta.exec())
-        throw EErro(MensagemBanco(p.Consulta.lastError()));
+        LevantarErroBanco(p.Consulta.lastError());
 }
 
 void TQuery::Abrir()
@@ -246,7 +272,8 @@ TPacoteDados TQuery::Pacote()
     const QSqlRecord& registro = FPreparado->Registro;
     const int colunas = registro.count();
     for (int i = 0; i < colunas; ++i)
-        pacote.Colunas.push_back({registro.fieldName(i), TipoDe(registro.field(i).metaType())});
+        pacote.Colunas.push_back({FPreparado->Grafias.value(registro.fieldName(i), registro.fieldName(i)),
+                                  TipoDe(registro.field(i).metaType())});
     while (FNaLinha) {
         std::vector<QVariant> linha;
         linha.reserve(colunas);

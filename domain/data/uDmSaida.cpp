@@ -63,8 +63,8 @@ struct TPeriodos {
 QString ProdutividadeIndividual(const TDialeto& d, const TPeriodos& p)
 {
     const QString inicio = QStringLiteral("MAX(hst.DataHora)");
-    return QStringLiteral(
-               "WITH Periodos AS (\n"
+    return (QStringLiteral("WITH ") + d.Recursivo() + QStringLiteral(
+               "Periodos AS (\n"
                "    SELECT %1 AS Chave\n"
                "    UNION ALL\n"
                "    SELECT %2 FROM Periodos WHERE Chave < %3\n"
@@ -106,7 +106,7 @@ QString ProdutividadeIndividual(const TDialeto& d, const TPeriodos& p)
                " CROSS JOIN (SELECT %9 AS Aceitavel FROM tbParametro\n"
                "              WHERE nmParametro = 'saiIndicadoresProdutividadeAceitavel') ace\n"
                " GROUP BY vrv.Chave, met.Meta, ace.Aceitavel\n"
-               " ORDER BY vrv.Chave")
+               " ORDER BY vrv.Chave"))
         .arg(p.Primeiro, p.Seguinte, p.Ultimo, inicio, p.ChaveDoInicio, p.Filtro,
              d.SegundosEntre(QStringLiteral("emc.Inicio"), QStringLiteral("cnf.Termino")), p.Periodo,
              d.TextoParaInteiro(QStringLiteral("vlParametro")));

@@ -91,8 +91,8 @@ TdmSaidaVolume::TdmSaidaVolume()
                     "    or (vlm.cdSaida = :pCdSaida and vlm.nrVolume = :pNrVolume)")),
       Q(qryAtualizarStatus, S("select cdVolumeStatus from tbSaidaVolume where cdVolume = :pCdVolume")),
       Q(qryStatusParaAtualizar, Gerador([](const TDialeto& d) {
-            return QStringLiteral("select cdVolumeStatus from tbSaidaVolume%1 where cdVolume = :pCdVolume")
-                .arg(d.BloqueioAtualizacao());
+            return QStringLiteral("select cdVolumeStatus from tbSaidaVolume%1 where cdVolume = :pCdVolume%2")
+                .arg(d.BloqueioAtualizacao(), d.BloqueioAtualizacaoFinal());
         })),
       Q(qryAlterarStatus, S("update tbSaidaVolume set cdVolumeStatus = :pCdVolumeStatus\n"
                             " where cdVolume = :pCdVolume and cdVolumeStatus <> :pCdVolumeStatus")),
@@ -214,7 +214,7 @@ TdmSaidaVolume::TdmSaidaVolume()
             return QStringLiteral("select %1 as cdVolume, %2 as nrVolume")
                 .arg(d.ProximoCodigo(QStringLiteral("cdVolume"), QStringLiteral("tbSaidaVolume")),
                      d.ProximoCodigo(QStringLiteral("nrVolume"), QStringLiteral("tbSaidaVolume"),
-                                     QStringLiteral("cdSaida = :pCdSaida")));
+                                     QStringLiteral("cdSaida"), QStringLiteral(":pCdSaida")));
         })),
       Q(qryCriarVolumeExtra,
         S("insert into tbSaidaVolume (cdVolume, cdSaida, nrVolume, cdCaixaTipo, cdVolumeStatus, cdCaixa)\n"

@@ -9,14 +9,18 @@ TdmUsuario::TdmUsuario()
     : TDataModule(QStringLiteral("dmUsuario")),
       // Users without a profile or status row are never found. The password
       // stays out of the search: nobody needs it before logging in.
+      // The code is compared as text (LIKE): PostgreSQL has no LIKE on numbers.
       qryPesquisar(QStringLiteral("qryPesquisar"),
-                   QStringLiteral("select usu.cdUsuario, usu.nmUsuario, usu.cdPerfil, per.nmPerfil, "
-                                  "usu.cdUsuarioStatus, sta.nmUsuarioStatus "
-                                  "from tbUsuario usu "
-                                  "inner join tbUsuarioPerfil per on per.cdPerfil = usu.cdPerfil "
-                                  "inner join tbUsuarioStatus sta on sta.cdUsuarioStatus = usu.cdUsuarioStatus "
-                                  "where usu.cdUsuario     like :pCdUsuario "
-                                  "and usu.nmUsuario like :pNmUsuario")),
+                   [](const TDialeto& d) {
+                       return QStringLiteral("select usu.cdUsuario, usu.nmUsuario, usu.cdPerfil, per.nmPerfil, "
+                                             "usu.cdUsuarioStatus, sta.nmUsuarioStatus "
+                                             "from tbUsuario usu "
+                                             "inner join tbUsuarioPerfil per on per.cdPerfil = usu.cdPerfil "
+                                             "inner join tbUsuarioStatus sta on sta.cdUsuarioStatus = usu.cdUsuarioStatus "
+                                             "where %1     like :pCdUsuario "
+                                             "and usu.nmUsuario like :pNmUsuario")
+                           .arg(d.ParaTexto(QStringLiteral("usu.cdUsuario")));
+                   }),
       qryPegarSenha(QStringLiteral("qryPegarSenha"),
                     QStringLiteral("select Senha from tbUsuario where cdUsuario = :pCdUsuario")),
       // The profile's functions and the user's own, each listed once.

@@ -168,6 +168,8 @@ TEST_F(Conexao, TransacaoAninhadaSoAExternaConfirma)
 
 TEST_F(Conexao, RelogioNaoAcertadoNoBancoEmbutido)
 {
+    if (!EmBancoEmbutido())
+        GTEST_SKIP() << "a server's clock is aligned with";
     int chamadas = 0;
     auto original = TdmPrincipal::AjustadorRelogio();
     TdmPrincipal::AjustadorRelogio() = [&](const QDateTime&) { return ++chamadas > 0; };

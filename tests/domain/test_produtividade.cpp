@@ -225,7 +225,7 @@ TEST_F(Produtividade, MetasDosParametros)
 // each moment (embedded database only).
 TEST_F(Produtividade, NoMesTodosOsDiasEmQualquerDiaDoMes)
 {
-    if (EmSqlServer())
+    if (!EmBancoEmbutido())
         GTEST_SKIP() << "the server's clock cannot be fixed";
     struct TRestaurar {
         ~TRestaurar()

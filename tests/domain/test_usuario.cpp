@@ -131,6 +131,11 @@ TEST_F(Usuario, ServerBDDescreveServidorEBanco)
         EXPECT_TRUE(linhas[0].startsWith("Servidor: "));
         return;
     }
+    if (EmPostgres()) {  // the server's own description
+        EXPECT_TRUE(linhas[0].startsWith("Servidor: ")) << linhas[0].toStdString();
+        EXPECT_TRUE(linhas[1].startsWith("PostgreSQL ")) << linhas[1].toStdString();
+        return;
+    }
     EXPECT_EQ(linhas[0], "Servidor: SQLite / conferencia.db");
     EXPECT_TRUE(QRegularExpression(R"(^SQLite \d+\.\d+\.\d+$)").match(linhas[1]).hasMatch()) << linhas[1].toStdString();
     EXPECT_EQ(linhas[2], "Banco embutido  ");
