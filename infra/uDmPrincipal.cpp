@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QRegularExpression>
 #include <QUrl>
 #include <atomic>
 
@@ -23,6 +24,13 @@ TdmPrincipal* dmPrincipal = nullptr;
 QString MensagemBanco(const QSqlError& pErro)
 {
     QString texto = pErro.databaseText().trimmed();
+    // PostgreSQL's client writes "ERROR:  message" (the severity in the
+    // server's language, two blanks) and then lines of detail, hint,
+    // context and position: the operator reads the message alone.
+    static const QRegularExpression severidade(QStringLiteral("^[A-Z\\x{00C0}-\\x{00DD}]+:  "));
+    const QRegularExpressionMatch m = severidade.match(texto);
+    if (m.hasMatch())
+        texto = texto.mid(m.capturedLength()).section(QLatin1Char('\n'), 0, 0).trimmed();
     return texto.isEmpty() ? pErro.text().trimmed() : texto;
 }
 

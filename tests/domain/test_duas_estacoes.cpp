@@ -131,7 +131,7 @@ TEST_F(DuasEstacoes, VolumesExtrasDoMesmoPedidoNuncaRepetemCodigoOuNumero)
     });
     EXPECT_EQ(codigoB, "780");
     EXPECT_EQ(Valor("select group_concat(cdVolume || ':' || nrVolume) from (select cdVolume, nrVolume from "
-                    "tbSaidaVolume order by cdVolume)").toString(),
+                    "tbSaidaVolume order by cdVolume) ordenados").toString(),
               "777:1,778:2,779:3,780:4");
 }
 

@@ -25,7 +25,11 @@ protected:
 TEST_F(Historico, DataHoraZeroRecebeHoraDoServidorComMilissegundos)
 {
     Entrada().Salvar();
-    const QString gravada = Valor("select DataHora from tbHistorico").toString();
+    // The servers give a date-time value, the embedded database its text.
+    const QVariant valor = Valor("select DataHora from tbHistorico");
+    const QString gravada = valor.typeId() == QMetaType::QDateTime
+                                ? valor.toDateTime().toString("yyyy-MM-dd HH:mm:ss.zzz")
+                                : valor.toString();
     EXPECT_TRUE(QRegularExpression(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}$)").match(gravada).hasMatch())
         << gravada.toStdString();
     const QDateTime lida = QDateTime::fromString(gravada, "yyyy-MM-dd HH:mm:ss.zzz");
@@ -42,7 +46,7 @@ TEST_F(Historico, DataHoraDoProgramaTruncadaAoMinutoEObservacaoCortada)
     h.Salvar();
     h.Salvar();  // two entries in the same minute for the same record are both kept
     EXPECT_EQ(Contar("select count(*) from tbHistorico"), 2);
-    EXPECT_EQ(Valor("select min(DataHora) from tbHistorico").toString(), "2024-01-31 14:05");
+    EXPECT_EQ(TextoGravado(Valor("select min(DataHora) from tbHistorico")), "2024-01-31 14:05");
     EXPECT_EQ(Contar("select length(Observacao) from tbHistorico"), 255);
 }
 

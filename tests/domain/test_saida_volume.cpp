@@ -103,7 +103,7 @@ protected:
         while (q.next()) {
             QStringList campos;
             for (int i = 0; i < q.record().count(); ++i)
-                campos << (q.value(i).isNull() ? QStringLiteral("null") : q.value(i).toString());
+                campos << (q.value(i).isNull() ? QStringLiteral("null") : TextoGravado(q.value(i)));
             r << campos.join(QLatin1Char(','));
         }
         return r.join(QLatin1Char(' '));
