@@ -13,6 +13,7 @@
 #include "domain/uTProduto.h"
 #include "domain/uTSaidaVolume.h"
 #include "infra/uAplicacao.h"
+#include "infra/uDialeto.h"
 #include "infra/uDmPrincipal.h"
 #include "infra/uLoggerSingleton.h"
 
@@ -123,7 +124,8 @@ int main(int argc, char** argv)
     for (auto& v : volumes)
         finalizar.ms.push_back(Medir([&] { v->RegistrarConferido(historico); }));
 
-    std::printf("volume of %d products x 2 lots, embedded database, log INFO\n", kProdutos);
+    std::printf("volume of %d products x 2 lots, %s, log INFO\n", kProdutos,
+                dmPrincipal->EhSqlite() ? "embedded database" : qPrintable(dmPrincipal->Dialeto().Nome()));
     std::printf("open (PegarVolume, IniciarNovaConferencia, 2 lists): median %.2f ms over %d volumes\n",
                 abrir.Mediana(), kVolumes);
     std::printf("one scan (lookup, 1-2 ConferirItem, 2 lists): median %.2f ms, p99 %.2f ms over %d scans\n",

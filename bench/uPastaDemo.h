@@ -14,9 +14,28 @@
 // Copies the demo database, its connection file and pOutros from beside the
 // benchmark into pPasta and makes it the program folder. False (with a
 // message) when a file is missing.
+//
+// With CONFERENCIA_DEMO_PG set (scripts/pg_teste.sh sets it to a throw-away
+// demo database on a private server), the connection file names that
+// PostgreSQL database instead of the copy; the server is this machine, so the
+// workstation clock is left alone.
 inline bool UsarCopiaDoDemo(const QTemporaryDir& pPasta, std::initializer_list<const char*> pOutros = {})
 {
     const QString origem = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    const QByteArray postgres = qgetenv("CONFERENCIA_DEMO_PG");
+    if (!postgres.isEmpty()) {
+        QFile udl(pPasta.filePath(QStringLiteral("cntPrincipal.udl")));
+        if (!udl.open(QIODevice::WriteOnly))
+            return false;
+        udl.write("[oledb]\r\nProvider=PostgreSQL;" + postgres + "\r\n");
+        udl.close();
+        TdmPrincipal::AjustadorRelogio() = [](const QDateTime&) { return true; };
+        for (const char* arquivo : pOutros)
+            if (!QFile::copy(origem + QLatin1String(arquivo), pPasta.filePath(QLatin1String(arquivo))))
+                return false;
+        Aplicacao::DefinirPasta(pPasta.path());
+        return true;
+    }
     auto copiar = [&](const char* pArquivo) {
         if (QFile::copy(origem + QLatin1String(pArquivo), pPasta.filePath(QLatin1String(pArquivo))))
             return true;

@@ -85,3 +85,36 @@ TEST(ArquivoUdl, ArquivoAusenteVazioOuIlegivelDaErroClaro)
     for (const char* nome : {"ausente.udl", "vazio.udl", "lixo.udl", "sembom.udl"})
         EXPECT_THROW(LerStringInicializacaoUdl(pasta.Caminho(nome)), EErro) << nome;
 }
+
+TEST(ArquivoUdl, PostgreSQLComServidorEPortaOuPastaDoSocket)
+{
+    const TParametrosConexao p = InterpretarStringInicializacao(
+        "PostgreSQL;Data Source=db.local:5433;Initial Catalog=WMS;User ID=wms;Password=\"a;b'c\"");
+    EXPECT_TRUE(p.EhPostgres());
+    EXPECT_FALSE(p.EhSqlServer());
+    EXPECT_EQ(p.Senha, "a;b'c");
+    EXPECT_TRUE(InterpretarStringInicializacao("Provider=postgresql;Data Source=x").EhPostgres());
+
+    const struct {
+        const char* Fonte;
+        const char* Servidor;
+        int Porta;
+    } casos[] = {
+        {"db.local", "db.local", 0},          {"db.local:5433", "db.local", 5433},
+        {"db.local,5433", "db.local", 5433},  {" 10.0.0.5 : 5432 ", "10.0.0.5", 5432},
+        {"[::1]:5433", "::1", 5433},          {"::1", "::1", 0},
+        {"/run/postgresql", "/run/postgresql", 0}, {"/tmp/pg:5433", "/tmp/pg", 5433},
+    };
+    for (const auto& c : casos) {
+        QString servidor;
+        int porta = -1;
+        SepararServidorPorta(c.Fonte, servidor, porta);
+        EXPECT_EQ(servidor, c.Servidor) << c.Fonte;
+        EXPECT_EQ(porta, c.Porta) << c.Fonte;
+    }
+    for (const char* ruim : {"db:porta", "db:0", "db:70000", "db:+5"}) {
+        QString servidor;
+        int porta = 0;
+        EXPECT_THROW(SepararServidorPorta(ruim, servidor, porta), EErro) << ruim;
+    }
+}

@@ -1,3 +1,4 @@
+#include "infra/uDialetoPostgres.h"
 #include "infra/uDialetoSqlServer.h"
 #include "infra/uDialetoSqlite.h"
 #include "infra/uDmPrincipal.h"
@@ -106,7 +107,7 @@ TEST_F(DialetoSqlite, ProximoCodigoMaisUmDentroDoFiltro)
     EXPECT_EQ(Valor(d.ProximoCodigo("c", "t")).toInt(), 1) << "empty table";
     ASSERT_TRUE(q.exec("insert into t values (7, 1), (3, 2)"));
     EXPECT_EQ(Valor(d.ProximoCodigo("c", "t")).toInt(), 8);
-    EXPECT_EQ(Valor(d.ProximoCodigo("c", "t", "g = 2")).toInt(), 4);
+    EXPECT_EQ(Valor(d.ProximoCodigo("c", "t", "g", "2")).toInt(), 4);
     EXPECT_EQ(d.InicioTransacao(), "BEGIN IMMEDIATE");
 }
 
@@ -127,4 +128,54 @@ TEST(Conexao, StringOdbcComValoresEntreChaves)
               "DRIVER={FreeTDS};SERVER={db01};PORT={1433};DATABASE={WMS};UID={wms};PWD={p}}w;d=x};");
     EXPECT_EQ(StringConexaoOdbc("ODBC Driver 18 for SQL Server", "db01,1433", "WMS", "", "", true),
               "DRIVER={ODBC Driver 18 for SQL Server};SERVER={db01,1433};DATABASE={WMS};Trusted_Connection=yes;");
+}
+
+TEST(Dialeto, FragmentosDoPostgres)
+{
+    TDialetoPostgres d;
+    EXPECT_EQ(d.BloqueioAtualizacao(), "");
+    EXPECT_EQ(d.BloqueioAtualizacaoFinal(), " FOR UPDATE");
+    EXPECT_EQ(d.SemBloqueio(), "");
+    EXPECT_EQ(d.Recursivo(), "RECURSIVE ");
+    EXPECT_EQ(d.ProximoCodigo("nrVolume", "tbSaidaVolume", "cdSaida", ":pCdSaida"),
+              "fnProximoCodigo('tbSaidaVolume', 'nrVolume', 'cdSaida', CAST(:pCdSaida AS bigint))");
+    EXPECT_EQ(d.EsperaBloqueio(10000), "SET lock_timeout = 10000");
+    EXPECT_EQ(d.EsperaBloqueio(0), "SET lock_timeout = 1") << "0 would wait forever on PostgreSQL";
+    EXPECT_EQ(TDialetoSqlServer().EsperaBloqueio(250), "SET LOCK_TIMEOUT 250");
+    EXPECT_EQ(TDialetoSqlServer().BloqueioAtualizacaoFinal(), "");
+    EXPECT_EQ(TDialetoSqlServer().ProximoCodigo("nrVolume", "tbSaidaVolume", "cdSaida", ":pCdSaida"),
+              "(SELECT COALESCE(MAX(nrVolume), 0) + 1 FROM tbSaidaVolume WITH (UPDLOCK, HOLDLOCK) WHERE cdSaida = :pCdSaida)");
+    EXPECT_EQ(TDialetoSqlite().EsperaBloqueio(250), "") << "the busy timeout is a connection option";
+}
+
+// Which failures are another station's lock, by the codes each client gives.
+TEST(Dialeto, ErrosDeBloqueioPorServidor)
+{
+    const TDialetoSqlServer mssql;
+    const TDialetoPostgres pg;
+    const TDialetoSqlite sqlite;
+    const struct {
+        const TDialeto* Dialeto;
+        const char* Codigo;
+        const char* Texto;
+        bool Bloqueio;
+    } casos[] = {
+        {&mssql, "1222", "Lock request time out period exceeded.", true},
+        {&mssql, "1205", "Transaction was deadlocked", true},
+        {&mssql, "2627", "Violation of PRIMARY KEY constraint", false},
+        {&mssql, "517", "Adding a value to a 'datetime' column caused an overflow.", false},
+        {&pg, "55P03", "canceling statement due to lock timeout", true},
+        {&pg, "40P01", "deadlock detected", true},
+        {&pg, "40001", "could not serialize access", true},
+        {&pg, "23505", "duplicate key value violates unique constraint", false},
+        {&pg, "57014", "canceling statement due to statement timeout", false},
+        {&sqlite, "5", "database is locked", true},
+        {&sqlite, "6", "database table is locked", true},
+        {&sqlite, "517", "database is locked", true},
+        {&sqlite, "", "database is locked Unable to fetch row", true},
+        {&sqlite, "19", "UNIQUE constraint failed: tbTeste.cd", false},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(c.Dialeto->EhErroBloqueio(c.Codigo, c.Texto), c.Bloqueio)
+            << c.Dialeto->Nome().toStdString() << " " << c.Codigo;
 }
