@@ -32,10 +32,11 @@ QString SiteFabricante();
 
 // [Banco] DriverODBC: the ODBC driver that reaches SQL Server.
 QString DriverOdbc();
-// [Banco] TempoLimiteLogin: seconds to wait for a SQL Server login.
+// [Banco] TempoLimiteLogin: seconds to wait for a SQL Server or PostgreSQL login.
 int TempoLimiteLogin();
-// [Banco] EsperaBloqueioMs: how long a statement on the embedded database
-// waits for another station's write to end before it fails.
+// [Banco] EsperaBloqueioMs: how long a statement waits for a lock another
+// station holds before it fails (SQL Server's LOCK_TIMEOUT, PostgreSQL's
+// lock_timeout, the embedded database's busy timeout).
 int EsperaBloqueioMs();
 
 }  // namespace ConfiguracaoEstacao

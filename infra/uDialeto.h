@@ -41,6 +41,9 @@ public:
     virtual QString TextoParaInteiro(const QString& pExpr) const = 0;
     // A text without its leading zeros.
     virtual QString SemZerosAEsquerda(const QString& pExpr) const = 0;
+    // The whole part of a non-negative number, as an integer (SQL Server's
+    // CAST to int truncates; PostgreSQL's rounds).
+    virtual QString ParteInteira(const QString& pExpr) const { return QStringLiteral("CAST(%1 AS int)").arg(pExpr); }
     // Text concatenation and conversion of a number to text.
     virtual QString Concatenar(const QString& pA, const QString& pB) const = 0;
     virtual QString ParaTexto(const QString& pExpr) const = 0;

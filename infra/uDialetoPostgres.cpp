@@ -83,6 +83,11 @@ QString TDialetoPostgres::SemZerosAEsquerda(const QString& pExpr) const
     return QStringLiteral("ltrim(CAST(%1 AS text), '0')").arg(pExpr);
 }
 
+QString TDialetoPostgres::ParteInteira(const QString& pExpr) const
+{
+    return QStringLiteral("CAST(trunc(%1) AS int)").arg(pExpr);
+}
+
 QString TDialetoPostgres::Concatenar(const QString& pA, const QString& pB) const
 {
     return QStringLiteral("(CAST(%1 AS text) || CAST(%2 AS text))").arg(pA, pB);

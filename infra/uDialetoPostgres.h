@@ -24,6 +24,7 @@ public:
     QString Ano(const QString& pExpr) const override;
     QString TextoParaInteiro(const QString& pExpr) const override;
     QString SemZerosAEsquerda(const QString& pExpr) const override;
+    QString ParteInteira(const QString& pExpr) const override;
     QString Concatenar(const QString& pA, const QString& pB) const override;
     QString ParaTexto(const QString& pExpr) const override;
     QString SemBloqueio() const override;

@@ -97,7 +97,9 @@ QString ProdutividadeIndividual(const TDialeto& d, const TPeriodos& p)
                "       SUM(vrv.Unidades) AS Unidades,\n"
                "       SUM(vrv.Tempo) AS Tempo,\n"
                "       CASE WHEN SUM(vrv.Tempo) = 0 THEN 0\n"
-               "            ELSE CAST(CAST(SUM(vrv.Unidades) AS float) / CAST(SUM(vrv.Tempo) AS float) * 3600 AS int)\n"
+               "            ELSE ")
+            + d.ParteInteira(QStringLiteral("CAST(SUM(vrv.Unidades) AS float) / CAST(SUM(vrv.Tempo) AS float) * 3600"))
+            + QStringLiteral("\n"
                "       END AS Produtividade,\n"
                "       met.Meta, ace.Aceitavel\n"
                "  FROM Variaveis vrv\n"

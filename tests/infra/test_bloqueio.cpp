@@ -1,3 +1,4 @@
+#include "infra/uAplicacao.h"
 #include "infra/uArquivoUdl.h"
 #include "infra/uDialetoPostgres.h"
 #include "infra/uDmPrincipal.h"
@@ -244,4 +245,107 @@ TEST_F(BloqueioPostgres, ProximoCodigoPresoAlemDoLimite)
         ADD_FAILURE();
     } catch (const EBloqueio&) {
     }
+}
+
+// A session that the server ends in the middle of a transaction (a restart, a
+// dropped network): the commit fails, the station does not believe it
+// committed, and nothing of the transaction is in the database.
+TEST_F(BloqueioPostgres, ConexaoPerdidaNoMeioDaTransacaoNaoConfirma)
+{
+    const QString pid = Valor("select pg_backend_pid()").toString();
+    TQuery gravar(QStringLiteral("qryGravar"),
+                  QStringLiteral("update tbParametro set vlParametro = 'perdido' where cdParametro = 990001"));
+    bool confirmou = false;
+    try {
+        TTransacao transacao;
+        gravar.Executar();
+        Outra("select pg_terminate_backend(" + pid + ")");
+        QThread::msleep(100);
+        transacao.Confirmar();
+        confirmou = true;
+    } catch (const EErro& e) {
+        EXPECT_FALSE(e.Mensagem().isEmpty());
+    }
+    EXPECT_FALSE(confirmou);
+    EXPECT_FALSE(FEstacao->EmTransacao());
+    QSqlQuery q(FOutra);
+    ASSERT_TRUE(q.exec("select vlParametro from tbParametro where cdParametro = 990001") && q.next());
+    EXPECT_EQ(q.value(0).toString(), "0");
+}
+
+// A server that is not there, a wrong password, a database that does not
+// exist: the operator reads one sentence, the program is asked to end, and
+// the password reaches neither the message nor the log.
+TEST_F(BloqueioPostgres, ServidorAusenteSenhaOuBancoErradosDaoUmaMensagem)
+{
+    const TParametrosConexao p =
+        InterpretarStringInicializacao(QStringLiteral("PostgreSQL;") + qEnvironmentVariable("CONFERENCIA_TEST_PG"));
+    const struct {
+        const char* Caso;
+        QString Entradas;
+    } casos[] = {
+        {"servidor ausente", QStringLiteral("Data Source=%1/naoexiste;Initial Catalog=%2;User ID=%3;Password=%4")
+                                 .arg(p.FonteDados, p.Catalogo, p.Usuario, p.Senha)},
+        {"senha errada", QStringLiteral("Data Source=%1;Initial Catalog=%2;User ID=%3;Password=Errada%4")
+                             .arg(p.FonteDados, p.Catalogo, p.Usuario, p.Senha)},
+        {"banco inexistente", QStringLiteral("Data Source=%1;Initial Catalog=naoexiste;User ID=%2;Password=%3")
+                                  .arg(p.FonteDados, p.Usuario, p.Senha)},
+    };
+    for (const auto& c : casos) {
+        FPrompts.Limpar();
+        Aplicacao::RedefinirTermino();
+        FPasta->Escrever("cntPrincipal.udl", "[oledb]\r\nProvider=PostgreSQL;" + c.Entradas.toUtf8() + "\r\n");
+        TdmPrincipal estacao;
+        dmPrincipal = &estacao;
+        // The clock alignment is still attempted after the message and fails
+        // on its own: the application's general error report shows that.
+        EXPECT_THROW(estacao.DataModuleCreate(), EErro) << c.Caso;
+        EXPECT_FALSE(estacao.Conectado()) << c.Caso;
+        EXPECT_EQ(FPrompts.Textos(), QStringList{"Erro de conexão com Banco de Dados."}) << c.Caso;
+        EXPECT_TRUE(Aplicacao::TerminoSolicitado()) << c.Caso;
+        EXPECT_FALSE(FPasta->Log().contains(p.Senha.toUtf8())) << c.Caso;
+        dmPrincipal = FEstacao.get();
+    }
+    Aplicacao::RedefinirTermino();
+}
+
+// The PostgreSQL fragments are run, as the embedded database's are: they must
+// compute what SQL Server's compute.
+TEST_F(BloqueioPostgres, FragmentosDoDialetoCalculamComoOsOutros)
+{
+    const TDialetoPostgres d;
+    auto valor = [&](const QString& pExpr) {
+        QSqlQuery q(FOutra);
+        EXPECT_TRUE(q.exec("select " + pExpr) && q.next()) << pExpr.toStdString() << q.lastError().text().toStdString();
+        return q.value(0);
+    };
+    const QString t = QStringLiteral("CAST('2024-01-31 14:05:09.042' AS timestamp(3))");
+    EXPECT_EQ(valor(d.Hora(t)).toInt(), 14);
+    EXPECT_EQ(valor(d.Dia(t)).toInt(), 31);
+    EXPECT_EQ(valor(d.Mes(t)).toInt(), 1);
+    EXPECT_EQ(valor(d.Ano(t)).toInt(), 2024);
+    EXPECT_EQ(valor(d.DiaDe(t)).toDateTime(), QDateTime(QDate(2024, 1, 31), QTime(0, 0)));
+    EXPECT_EQ(valor(d.SomarDias(t, -31)).toDateTime(), QDateTime(QDate(2023, 12, 31), QTime(14, 5, 9, 42)));
+    EXPECT_EQ(valor(d.SegundosEntre(d.TextoParaDataHora("'2024-01-31 23:59:30'"), d.TextoParaDataHora("'2024-02-01 01:00:00'")))
+                  .toInt(),
+              3630);
+    EXPECT_EQ(valor(d.SemZerosAEsquerda("'0007891'")).toString(), "7891");
+    EXPECT_EQ(valor(d.Concatenar("'A'", d.ParaTexto("12"))).toString(), "A12");
+    EXPECT_EQ(valor(d.ParteInteira("CAST(8 AS float) / 3")).toInt(), 2) << "truncated, as SQL Server's CAST";
+    EXPECT_EQ(valor("7 / 2").toInt(), 3) << "integer division truncates, as on SQL Server";
+    for (const auto& [texto, numero] : {std::pair{"' 12 '", 12}, {"'-3'", -3}, {"'+4'", 4}, {"''", 0}, {"'  '", 0}})
+        EXPECT_EQ(valor(d.TextoParaInteiro(texto)).toInt(), numero) << texto;
+    QSqlQuery falha(FOutra);
+    EXPECT_FALSE(falha.exec("select " + d.TextoParaInteiro("'12abc'"))) << "no integer: the statement fails";
+    const QDate hoje = QDate::currentDate();
+    EXPECT_EQ(valor(d.Hoje()).toDateTime(), QDateTime(hoje, QTime(0, 0)));
+    EXPECT_EQ(valor(d.InicioDoMes()).toDateTime(), QDateTime(QDate(hoje.year(), hoje.month(), 1), QTime(0, 0)));
+    EXPECT_EQ(valor(d.InicioDoProximoMes()).toDateTime(),
+              QDateTime(QDate(hoje.year(), hoje.month(), 1).addMonths(1), QTime(0, 0)));
+    EXPECT_EQ(valor(d.InicioDoAno()).toDateTime(), QDateTime(QDate(hoje.year(), 1, 1), QTime(0, 0)));
+    const QString agora = valor(d.DataHoraAtual()).toString();
+    EXPECT_TRUE(QDateTime::fromString(agora, "yyyy-MM-dd HH:mm:ss.zzz").isValid()) << agora.toStdString();
+    // Codes and names compare without regard to case, with = and LIKE alike.
+    EXPECT_EQ(valor("count(*) from tbParametro where nmParametro = 'TSTBLOQUEIO' and nmParametro like 'tst%'").toInt(), 1);
+    EXPECT_EQ(valor("count(*) from tbParametro where vlParametro <> '0' and cdParametro = 990001").toInt(), 0);
 }
