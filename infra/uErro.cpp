@@ -7,6 +7,13 @@ EEntradaSaida::EEntradaSaida(const QString& pMensagem, int pCodigoSistema)
 {
 }
 
+void RelancarComMesmaMensagem(const std::exception& e)
+{
+    if (auto recusa = dynamic_cast<const ERecusa*>(&e))
+        throw ERecusa(recusa->Mensagem());
+    throw EErro(MensagemDe(e));
+}
+
 QString MensagemDe(const std::exception& e)
 {
     if (auto erro = dynamic_cast<const EErro*>(&e))
