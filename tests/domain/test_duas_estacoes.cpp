@@ -293,9 +293,12 @@ TEST_F(DuasEstacoes, InicioEsperaOBloqueioDeOutraEstacaoETentaDeNovo)
     });
     while (!bloqueado)
         QThread::msleep(5);
-    auto v = TSaidaVolume::PegarVolume("777");
-    THistorico h = Historico(12);
-    EXPECT_NO_THROW(v->IniciarConferencia(h));
+    // Station B waits 300 ms for a lock (see SetUp).
+    NaEstacaoB([&] {
+        auto v = TSaidaVolume::PegarVolume("777");
+        THistorico h = Historico(12);
+        EXPECT_NO_THROW(v->IniciarConferencia(h));
+    });
     outra.join();
     EXPECT_EQ(Contar("select cdVolumeStatus from tbSaidaVolume where cdVolume = 777"), 5);
 }
