@@ -174,13 +174,15 @@ TdmSaidaVolume::TdmSaidaVolume()
         S("insert into tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtAtendida)\n"
           "select cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtConferida\n"
           "  from tbSaidaVolumeConferencia where cdVolume = :pCdVolume")),
+      // Each product row seeks its own lots' rows (volume, lot), so the cost
+      // grows with the volume's lines, not with their square.
       Q(qryAtualizarQuantidadesAtendidas,
         S("update tbSaidaVolumeProduto\n"
           "   set qtAtendida = coalesce((select SUM(vlt.qtAtendida)\n"
           "                                from tbSaidaVolumeLote vlt\n"
-          "                               inner join tbLote lot on lot.cdLote = vlt.cdLote\n"
           "                               where vlt.cdVolume = tbSaidaVolumeProduto.cdVolume\n"
-          "                                 and lot.cdProduto = tbSaidaVolumeProduto.cdProduto), 0)\n"
+          "                                 and vlt.cdLote in (select lot.cdLote from tbLote lot\n"
+          "                                                     where lot.cdProduto = tbSaidaVolumeProduto.cdProduto)), 0)\n"
           " where cdVolume = :pCdVolume")),
       Q(qryCancelarConferenciaHistorico,
         S("delete from tbSaidaVolumeHistorico where cdVolume = :pCdVolume and cdVolumeStatus = 5")),
@@ -263,13 +265,13 @@ TdmSaidaVolume::TdmSaidaVolume()
       Q(qryReduzirProdutos,
         S("update tbSaidaVolumeProduto\n"
           "   set qtSolicitada = coalesce((select SUM(cnf.qtSolicitada) from tbSaidaVolumeConferencia cnf\n"
-          "                                 inner join tbLote lot on lot.cdLote = cnf.cdLote\n"
           "                                 where cnf.cdVolume = tbSaidaVolumeProduto.cdVolume\n"
-          "                                   and lot.cdProduto = tbSaidaVolumeProduto.cdProduto), 0),\n"
+          "                                   and cnf.cdLote in (select lot.cdLote from tbLote lot\n"
+          "                                                       where lot.cdProduto = tbSaidaVolumeProduto.cdProduto)), 0),\n"
           "       qtAtendida = coalesce((select SUM(cnf.qtSolicitada) from tbSaidaVolumeConferencia cnf\n"
-          "                               inner join tbLote lot on lot.cdLote = cnf.cdLote\n"
           "                               where cnf.cdVolume = tbSaidaVolumeProduto.cdVolume\n"
-          "                                 and lot.cdProduto = tbSaidaVolumeProduto.cdProduto), 0)\n"
+          "                                 and cnf.cdLote in (select lot.cdLote from tbLote lot\n"
+          "                                                     where lot.cdProduto = tbSaidaVolumeProduto.cdProduto)), 0)\n"
           " where cdVolume = :pCdVolume")),
       Q(qryExcluirProdutosVazios, S("delete from tbSaidaVolumeProduto where cdVolume = :pCdVolume and qtSolicitada = 0")),
       Q(qryExcluirLotesVazios, S("delete from tbSaidaVolumeLote where cdVolume = :pCdVolume and qtSolicitada = 0")),
