@@ -6,6 +6,9 @@
 //    median and 99th percentile over 500 scans, and the same statements
 //    issued bare through Qt SQL (prepared once), the floor;
 //  - RegistrarConferido of a whole volume.
+// Without "--produtos N" it runs itself for volumes of 30, 300 and 3,000
+// products and prints their figures side by side: a scan's cost must stay
+// nearly flat as the volume grows.
 #include "domain/data/uDmProduto.h"
 #include "domain/data/uDmSaidaVolume.h"
 #include "domain/uModulosDados.h"
@@ -22,6 +25,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -74,9 +78,35 @@ struct TPiso {
 
 }  // namespace
 
+namespace {
+
+int CompararTamanhos()
+{
+    std::printf("%8s %10s %12s %12s %12s\n", "products", "open ms", "scan med ms", "scan p99 ms", "finish ms");
+    for (int produtos : {30, 300, 3000}) {
+        QProcess filho;
+        filho.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--produtos"), QString::number(produtos)});
+        if (!filho.waitForFinished(-1) || filho.exitCode() != 0) {
+            std::fprintf(stderr, "bench_motor --produtos %d failed\n", produtos);
+            return 1;
+        }
+        const QList<QByteArray> linhas = filho.readAllStandardOutput().split('\n');
+        for (const QByteArray& linha : linhas)
+            if (linha.startsWith("RESUMO "))
+                std::printf("%s\n", linha.mid(7).constData());
+    }
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (!app.arguments().contains(QStringLiteral("--produtos")))
+        return CompararTamanhos();
+    LerTamanho(app.arguments());
     QTemporaryDir pasta;
     if (!ConectarCopiaDoDemo(pasta))
         return 1;
@@ -134,6 +164,8 @@ int main(int argc, char** argv)
                 piso.Percentil(0.99));
     std::printf("engine / bare ratio (medians): %.2f\n", leitura.Mediana() / piso.Mediana());
     std::printf("RegistrarConferido of a volume: median %.2f ms over %d volumes\n", finalizar.Mediana(), kVolumes);
+    std::printf("RESUMO %8d %10.2f %12.2f %12.2f %12.2f\n", kProdutos, abrir.Mediana(), leitura.Mediana(),
+                leitura.Percentil(0.99), finalizar.Mediana());
     volumes.clear();
     ModulosDados::Destruir();
     return 0;

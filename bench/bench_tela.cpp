@@ -54,6 +54,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    LerTamanho(app.arguments());
     QTemporaryDir pasta;
     TPromptsSilencioso prompts;
     DefinirPrompts(&prompts);

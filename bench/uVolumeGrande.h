@@ -1,11 +1,13 @@
 #pragma once
-// Volumes of 300 products with two lots each, built on the embedded database
-// for the benchmarks of the checking engine and screen.
+// Volumes of kProdutos products (300 unless a benchmark is given
+// "--produtos N") with two lots each, built on the embedded database for the
+// benchmarks of the checking engine and screen.
 #include "infra/uDmPrincipal.h"
 
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +16,15 @@
 
 namespace VolumeGrande {
 
-const int kProdutos = 300;
+inline int kProdutos = 300;
+
+// "--produtos N" among the arguments sets the volume's size.
+inline void LerTamanho(const QStringList& pArgumentos)
+{
+    const int i = int(pArgumentos.indexOf(QStringLiteral("--produtos")));
+    if (i >= 0 && i + 1 < pArgumentos.size())
+        kProdutos = std::max(1, pArgumentos.at(i + 1).toInt());
+}
 const qint64 kProdutoBase = Q_INT64_C(5000000000);
 const qint64 kVolumeBase = 990001;
 

@@ -6,11 +6,13 @@
 #include "domain/uTHistorico.h"
 #include "domain/uTSaida.h"
 #include "domain/uTSaidaVolumeStatus.h"
+#include "domain/uTUnidadeTrabalho.h"
 #include "infra/uDmPrincipal.h"
 #include "infra/uErro.h"
 #include "infra/uTransacao.h"
 
 #include <QThread>
+#include <algorithm>
 
 int TSaidaVolume::PausaAposFalhaMs = 1000;
 
@@ -149,11 +151,46 @@ void TSaidaVolume::AtualizarStatus()
     LerStatus(dmSaidaVolume->qryAtualizarStatus);
 }
 
-// Inside a transaction: the stored status, with the row held until the end, so
-// that no other station changes it between the decision and the writes.
-int TSaidaVolume::LerStatusParaAtualizar()
+int TSaidaVolume::Bloquear(TUnidadeTrabalho& pUnidade, bool pSemSaida)
 {
-    return LerStatus(dmSaidaVolume->qryStatusParaAtualizar);
+    const int status = pSemSaida ? pUnidade.BloquearVolume(FCodigo)
+                                 : pUnidade.BloquearSaidaEVolume(FCodigoSaida, FCodigo);
+    FStatus.reset();
+    FCodigoStatus = status;
+    return status;
+}
+
+namespace {
+
+QString NomeDoStatus(int pStatus)
+{
+    try {
+        return TSaidaVolumeStatus::PegarStatus(pStatus)->Nome().toUpper();
+    } catch (const std::exception&) {
+        return QString::number(pStatus);
+    }
+}
+
+[[noreturn]] void RecusarVolumeAlterado(int pAtual)
+{
+    throw ERecusa(QStringLiteral("Operação não concluída!\rO Volume foi alterado por outra estação. "
+                                 "Seu status atual é: %1.\rLeia o Volume novamente.")
+                      .arg(NomeDoStatus(pAtual)));
+}
+
+}  // namespace
+
+void TSaidaVolume::ExigirStatusLido(int pLido, int pAtual, std::initializer_list<int> pPermitidos)
+{
+    if (pAtual != pLido || std::find(pPermitidos.begin(), pPermitidos.end(), pAtual) == pPermitidos.end())
+        RecusarVolumeAlterado(pAtual);
+}
+
+// Counts, lot splits, seals and the extra volume belong to a check in progress.
+void TSaidaVolume::ExigirEmConferencia(int pAtual)
+{
+    if (pAtual != 5 && pAtual != 101)
+        RecusarVolumeAlterado(pAtual);
 }
 
 int TSaidaVolume::LerStatus(TQuery& pQuery)
@@ -200,11 +237,13 @@ void TSaidaVolume::SalvarAuditoria(THistorico& pHistorico, const QString& pObser
 
 void TSaidaVolume::AlterarStatus(int pCodigoStatus, THistorico& pHistorico)
 {
-    TTransacao transacao;
+    TUnidadeTrabalho transacao;
     try {
         QString observacao = pHistorico.Observacao();
         // Codes above 100 belong to the re-check cycle: only the audit entry.
         if (pCodigoStatus <= 100) {
+            // The order's status is derived below from all its volumes.
+            transacao.BloquearSaidaEVolume(FCodigoSaida, FCodigo);
             TQuery& alterar = dmSaidaVolume->qryAlterarStatus;
             alterar.Param(QStringLiteral("pCdVolume"), FCodigo).Param(QStringLiteral("pCdVolumeStatus"), pCodigoStatus);
             alterar.Executar();
@@ -225,10 +264,9 @@ void TSaidaVolume::AlterarStatus(int pCodigoStatus, THistorico& pHistorico)
         SalvarAuditoria(pHistorico, observacao);
         transacao.Confirmar();
     } catch (const std::exception& e) {
-        const QString mensagem = MensagemDe(e);
         transacao.Desfazer();
         QThread::msleep(PausaAposFalhaMs);
-        throw EErro(mensagem);
+        RelancarComMesmaMensagem(e);
     }
 }
 

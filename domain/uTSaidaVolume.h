@@ -2,6 +2,7 @@
 #include "domain/uTPadrao.h"
 #include "infra/uPacoteDados.h"
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@ class THistorico;
 class TSaida;
 class TQuery;
 class TSaidaVolumeStatus;
+class TUnidadeTrabalho;
 
 // One lot row's new checked total, as a scan spreads its units.
 struct TContagemLote {
@@ -19,6 +21,10 @@ struct TContagemLote {
     int EstoqueTipo = 0;
     int Endereco = 0;
     int Quantidade = 0;
+    // The total the screen showed before this scan: when another station
+    // changed it meanwhile, the scan is refused instead of overwriting the
+    // other station's units. -1: not checked.
+    int Anterior = -1;
 };
 
 // One volume of an outbound order and the checking engine that works on it:
@@ -39,6 +45,7 @@ public:
     int Numero() const { return FNumero; }
     int CodigoStatus() const { return FCodigoStatus; }
     qint64 CodigoCaixa() const { return FCodigoCaixa; }
+    qint64 CodigoSaida() const { return FCodigoSaida; }
 
     // Related records, loaded on first read; nullptr when there is none.
     TSaidaVolumeStatus* Status();
@@ -58,7 +65,16 @@ public:
     void RegistrarEmConferencia(THistorico& pHistorico);
     void RegistrarEmReconferencia(THistorico& pHistorico);
 
-    // Checking.
+    // Checking. Every operation that writes takes the volume's locks and
+    // decides on the status stored now (see TUnidadeTrabalho); one that finds
+    // the volume changed by another station raises ERecusa, nothing written.
+    //
+    // A first check: from the status this object read (2, 3 or 4), the
+    // checking rows and status 5, together.
+    void IniciarConferencia(THistorico& pHistorico);
+    // A re-check: from the status this object read (6 or 102), status 101
+    // and the checking rows, together.
+    void IniciarReconferencia(THistorico& pHistorico);
     void IniciarNovaConferencia();
     bool ValidarUsuarioConferencia(int pCodigoUsuario);
     void ConferirItem(int pCodigoLote, int pCodigoEstoqueTipo, int pCodigoEndereco, int pQuantidade);
@@ -71,7 +87,8 @@ public:
     void RegistrarConferido(THistorico& pHistorico);
     void RegistrarReconferido(THistorico& pHistorico);
     void LimparConferencia();
-    void CancelarConferencia(THistorico& pHistorico);
+    // False when the volume was no longer in checking: nothing was done.
+    bool CancelarConferencia(THistorico& pHistorico);
     void CancelarReconferencia(THistorico& pHistorico);
 
     // Box, seals and extra volume.
@@ -86,7 +103,17 @@ public:
 
 private:
     void AtualizarStatus();
-    int LerStatusParaAtualizar();
+    // Under pUnidade's locks (order first unless pSemSaida): the stored
+    // status, kept as the volume's.
+    int Bloquear(TUnidadeTrabalho& pUnidade, bool pSemSaida = false);
+    // Refuses unless the status stored now (pAtual) is the one the screen
+    // decided on (pLido) and one of pPermitidos.
+    static void ExigirStatusLido(int pLido, int pAtual, std::initializer_list<int> pPermitidos);
+    static void ExigirEmConferencia(int pAtual);
+    template <typename F>
+    void ComTentativas(F&& pPassos);
+    void GravarContagem(const TContagemLote& pContagem);
+    int ContagemGravada(const TContagemLote& pContagem);
     // The stored status by pQuery, kept as the volume's.
     int LerStatus(TQuery& pQuery);
     void RegistrarReconferencia(int pCodigoStatus, THistorico& pHistorico);

@@ -5,6 +5,8 @@
 #include "domain/uTEstoqueReserva.h"
 #include "domain/uTHistorico.h"
 #include "domain/uTSaidaVolume.h"
+#include "domain/uTSaidaVolumeStatus.h"
+#include "domain/uTUnidadeTrabalho.h"
 #include "infra/uDmPrincipal.h"
 #include "infra/uErro.h"
 #include "infra/uPrompts.h"
@@ -39,24 +41,66 @@ QString Refusa(const char* pMotivo) { return QStringLiteral("Operação inválid
 
 }  // namespace
 
-void TSaidaVolume::IniciarNovaConferencia()
+// A start is tried again after a failure (another station's lock among
+// them, so the transaction's own begin is inside the attempt); a refusal is
+// final at once.
+template <typename F>
+void TSaidaVolume::ComTentativas(F&& pPassos)
 {
     for (int tentativa = 1;; ++tentativa) {
-        TTransacao transacao;
+        bool dona = true;
         try {
-            LimparConferencia();
-            ExecutarNoVolume(dmSaidaVolume->qryIniciarConferencia);
-            transacao.Confirmar();
-            return;
+            TUnidadeTrabalho unidade;
+            dona = unidade.Dona();
+            try {
+                pPassos(unidade);
+                unidade.Confirmar();
+                return;
+            } catch (...) {
+                unidade.Desfazer();
+                throw;
+            }
+        } catch (const ERecusa&) {
+            throw;
         } catch (const std::exception& e) {
             // Inside another operation's transaction a retry would run on a
             // transaction already doomed: the failure goes to that operation.
-            if (!transacao.Dona() || tentativa == kTentativasInicio)
-                throw EErro(MensagemDe(e));
-            transacao.Desfazer();
+            if (!dona || tentativa == kTentativasInicio)
+                RelancarComMesmaMensagem(e);
             QThread::msleep(PausaAposFalhaMs);
         }
     }
+}
+
+void TSaidaVolume::IniciarNovaConferencia()
+{
+    ComTentativas([&](TUnidadeTrabalho&) {
+        LimparConferencia();
+        ExecutarNoVolume(dmSaidaVolume->qryIniciarConferencia);
+    });
+}
+
+void TSaidaVolume::IniciarConferencia(THistorico& pHistorico)
+{
+    const int lido = FCodigoStatus;
+    ComTentativas([&](TUnidadeTrabalho& pUnidade) {
+        ExigirStatusLido(lido, Bloquear(pUnidade), {2, 3, 4});
+        LimparConferencia();
+        ExecutarNoVolume(dmSaidaVolume->qryIniciarConferencia);
+        AlterarStatus(5, pHistorico);
+    });
+}
+
+void TSaidaVolume::IniciarReconferencia(THistorico& pHistorico)
+{
+    const int lido = FCodigoStatus;
+    ComTentativas([&](TUnidadeTrabalho& pUnidade) {
+        ExigirStatusLido(lido, Bloquear(pUnidade), {6, 102});
+        RegistrarReconferencia(101, pHistorico);
+        ExecutarNoVolume(dmSaidaVolume->qryIniciarConferencia);
+    });
+    FStatus.reset();
+    FCodigoStatus = 101;
 }
 
 bool TSaidaVolume::ValidarUsuarioConferencia(int pCodigoUsuario)
@@ -70,26 +114,58 @@ bool TSaidaVolume::ValidarUsuarioConferencia(int pCodigoUsuario)
     return conferiu;
 }
 
+void TSaidaVolume::GravarContagem(const TContagemLote& pContagem)
+{
+    TQuery& q = dmSaidaVolume->qryConferirItem;
+    q.Param(QStringLiteral("pCdLote"), pContagem.Lote)
+        .Param(QStringLiteral("pCdEstoqueTipo"), pContagem.EstoqueTipo)
+        .Param(QStringLiteral("pCdEndereco"), pContagem.Endereco)
+        .Param(QStringLiteral("pQtConferida"), pContagem.Quantidade);
+    ExecutarNoVolume(q);
+}
+
+int TSaidaVolume::ContagemGravada(const TContagemLote& pContagem)
+{
+    TQuery& q = dmSaidaVolume->qryContagemLote;
+    q.Fechar();
+    q.Param(QStringLiteral("pCdVolume"), FCodigo)
+        .Param(QStringLiteral("pCdLote"), pContagem.Lote)
+        .Param(QStringLiteral("pCdEstoqueTipo"), pContagem.EstoqueTipo)
+        .Param(QStringLiteral("pCdEndereco"), pContagem.Endereco);
+    q.Abrir();
+    const int gravada = q.Eof() ? -1 : q.Campo(QStringLiteral("qtConferida")).AsInteger();
+    q.Fechar();
+    return gravada;
+}
+
 void TSaidaVolume::ConferirItem(int pCodigoLote, int pCodigoEstoqueTipo, int pCodigoEndereco, int pQuantidade)
 {
     try {
-        TQuery& q = dmSaidaVolume->qryConferirItem;
-        q.Param(QStringLiteral("pCdLote"), pCodigoLote)
-            .Param(QStringLiteral("pCdEstoqueTipo"), pCodigoEstoqueTipo)
-            .Param(QStringLiteral("pCdEndereco"), pCodigoEndereco)
-            .Param(QStringLiteral("pQtConferida"), pQuantidade);
-        ExecutarNoVolume(q);
+        GravarContagem({pCodigoLote, pCodigoEstoqueTipo, pCodigoEndereco, pQuantidade});
     } catch (const std::exception& e) {
         MostrarELevantar(QStringLiteral("Informe esse Código(Orvik_854/121 "), e);
     }
 }
 
+// The counts go only into a check still in progress; a failure is shown after
+// the rollback, never while other stations wait on this one's locks.
 void TSaidaVolume::ConferirItens(const std::vector<TContagemLote>& pContagens)
 {
-    EmTransacao([&] {
-        for (const TContagemLote& c : pContagens)
-            ConferirItem(c.Lote, c.EstoqueTipo, c.Endereco, c.Quantidade);
-    });
+    try {
+        EmUnidadeTrabalho([&](TUnidadeTrabalho& pUnidade) {
+            ExigirEmConferencia(Bloquear(pUnidade, true));
+            for (const TContagemLote& c : pContagens)
+                if (c.Anterior >= 0 && ContagemGravada(c) != c.Anterior)
+                    throw ERecusa(QStringLiteral("Operação não concluída!\rOutra estação conferiu este Produto ao "
+                                                 "mesmo tempo. A lista foi atualizada: leia o Produto novamente."));
+            for (const TContagemLote& c : pContagens)
+                GravarContagem(c);
+        });
+    } catch (const ERecusa&) {
+        throw;
+    } catch (const std::exception& e) {
+        MostrarELevantar(QStringLiteral("Informe esse Código(Orvik_854/121 "), e);
+    }
 }
 
 TPacoteDados TSaidaVolume::ListarConferenciaProdutos()
@@ -137,7 +213,8 @@ void TSaidaVolume::AjustarLotes(qint64 pCodigoProduto, int pQtdProduto, int pQtd
         throw EErro(QStringLiteral(
             "Operação inválida!\rA soma das quantidades dos Lotes deve ser igual à quantidade do Produto."));
 
-    EmTransacao([&] {
+    EmUnidadeTrabalho([&](TUnidadeTrabalho& pUnidade) {
+        ExigirEmConferencia(Bloquear(pUnidade, true));
         LimparConferenciaProduto(pCodigoProduto);
         // The count fills the lots in the given order; what is left over past
         // their quantities is dropped.
@@ -200,8 +277,8 @@ void TSaidaVolume::ExigirItensEmConferencia()
 
 void TSaidaVolume::RegistrarConferido(THistorico& pHistorico)
 {
-    EmTransacao([&] {
-        switch (LerStatusParaAtualizar()) {
+    EmUnidadeTrabalho([&](TUnidadeTrabalho& pUnidade) {
+        switch (Bloquear(pUnidade)) {
         case 5: break;
         case 6:
         case 7:
@@ -223,8 +300,8 @@ void TSaidaVolume::RegistrarConferido(THistorico& pHistorico)
 
 void TSaidaVolume::RegistrarReconferido(THistorico& pHistorico)
 {
-    EmTransacao([&] {
-        switch (LerStatusParaAtualizar()) {
+    EmUnidadeTrabalho([&](TUnidadeTrabalho& pUnidade) {
+        switch (Bloquear(pUnidade)) {
         case 101: break;
         case 102: throw EErro(Refusa("Este Volume já foi Reconferido."));
         case 9:
@@ -241,11 +318,13 @@ void TSaidaVolume::RegistrarReconferido(THistorico& pHistorico)
     });
 }
 
-void TSaidaVolume::CancelarConferencia(THistorico& pHistorico)
+bool TSaidaVolume::CancelarConferencia(THistorico& pHistorico)
 {
-    EmTransacao([&] {
-        if (LerStatusParaAtualizar() != 5)
+    bool cancelada = false;
+    EmUnidadeTrabalho([&](TUnidadeTrabalho& pUnidade) {
+        if (Bloquear(pUnidade) != 5)
             return;  // no longer in checking: nothing to cancel
+        cancelada = true;
         LimparConferencia();
         ExecutarNoVolume(dmSaidaVolume->qryCancelarConferenciaHistorico);
         ExecutarNoVolume(dmSaidaVolume->qryCancelarConferenciaCaixa);
@@ -253,12 +332,13 @@ void TSaidaVolume::CancelarConferencia(THistorico& pHistorico)
         SetCaixa(nullptr);
         AlterarStatus(4, pHistorico);
     });
+    return cancelada;
 }
 
 void TSaidaVolume::CancelarReconferencia(THistorico& pHistorico)
 {
-    EmTransacao([&] {
-        if (LerStatusParaAtualizar() != 101)
+    EmUnidadeTrabalho([&](TUnidadeTrabalho& pUnidade) {
+        if (Bloquear(pUnidade) != 101)
             return;  // another station finished or cancelled it meanwhile
         LimparConferencia();
         for (TQuery* q : {&dmSaidaVolume->qryCancelarReconferenciaHistorico, &dmSaidaVolume->qryCancelarReconferencia}) {

@@ -5,6 +5,7 @@
 #include "domain/uTCaixaStatus.h"
 #include "domain/uTHistorico.h"
 #include "domain/uTSaidaVolume.h"
+#include "domain/uTUnidadeTrabalho.h"
 #include "infra/uClientDataSet.h"
 #include "infra/uErro.h"
 #include "infra/uTransacao.h"
@@ -13,14 +14,18 @@
 
 void TSaidaVolume::DesvincularCaixa() { ExecutarNoVolume(dmSaidaVolume->qryDesvincularCaixa); }
 
+// The box's status the dialog showed is a hint: the link decides on the
+// volume and the box as stored now, under their locks.
 void TSaidaVolume::VincularCaixa(std::unique_ptr<TCaixa> pCaixa)
 {
     const qint64 caixa = pCaixa->Codigo();
-    const int status = pCaixa->Status() ? pCaixa->Status()->Codigo() : 0;
+    const int lido = FCodigoStatus;
     const bool outraCaixa = FCodigoCaixa == 0 || FCodigoCaixa != caixa;
-    if (outraCaixa && status == 2)
-        throw EErro(QStringLiteral("Operação inválida!\rA Caixa informada já está vinculada a outro Volume."));
-    EmTransacao([&] {
+    EmUnidadeTrabalho([&](TUnidadeTrabalho& pUnidade) {
+        ExigirStatusLido(lido, Bloquear(pUnidade, true), {2, 3, 4, 5, 6, 101, 102});
+        const int status = pUnidade.BloquearCaixa(caixa);
+        if (outraCaixa && status == 2)
+            throw ERecusa(QStringLiteral("Operação inválida!\rA Caixa informada já está vinculada a outro Volume."));
         // A box back from a store or from withdrawal returns to circulation
         // in the same transaction, so a failed link leaves it as it was.
         if (outraCaixa && (status == 3 || status == 4))
@@ -51,7 +56,8 @@ void TSaidaVolume::LimparLacres() { ExecutarNoVolume(dmSaidaVolume->qryLimparLac
 
 void TSaidaVolume::VincularLacres(TClientDataSet& pLacres)
 {
-    EmTransacao([&] {
+    EmUnidadeTrabalho([&](TUnidadeTrabalho& pUnidade) {
+        Bloquear(pUnidade, true);
         // The volume's own seals go first, so linking them again is accepted.
         LimparLacres();
         QSet<QString> gravados;
@@ -76,7 +82,10 @@ void TSaidaVolume::VincularLacres(TClientDataSet& pLacres)
 QString TSaidaVolume::CriarVolumeExtra(THistorico& pHistorico, int pCodigoStatus)
 {
     QString codigoNovo;
-    EmTransacao([&] {
+    EmUnidadeTrabalho([&](TUnidadeTrabalho& pUnidade) {
+        // The order gains a volume, and this volume's rows change: both
+        // locked before anything is read or written.
+        ExigirEmConferencia(Bloquear(pUnidade));
         TQuery& contar = dmSaidaVolume->qryListarConferenciaLotes;
         contar.Fechar();
         contar.Param(QStringLiteral("pCdVolume"), FCodigo);
@@ -110,10 +119,16 @@ QString TSaidaVolume::CriarVolumeExtra(THistorico& pHistorico, int pCodigoStatus
             paraNovo(dmSaidaVolume->qryVolumeExtraLotes);
             paraNovo(dmSaidaVolume->qryVolumeExtraReservas);
         }
-        for (TQuery* q : {&dmSaidaVolume->qryReduzirConferencia, &dmSaidaVolume->qryReduzirProdutos,
-                          &dmSaidaVolume->qryReduzirLotes, &dmSaidaVolume->qryReduzirReservas,
-                          &dmSaidaVolume->qryExcluirProdutosVazios, &dmSaidaVolume->qryExcluirLotesVazios,
-                          &dmSaidaVolume->qryExcluirReservasVazias, &dmSaidaVolume->qryExcluirConferenciaVazia})
+        // This volume keeps what was counted: its lot rows and reservations
+        // are rebuilt from the reduced checking rows (a lot row is never
+        // assumed unique).
+        ExecutarNoVolume(dmSaidaVolume->qryReduzirConferencia);
+        ExecutarNoVolume(dmSaidaVolume->qryReduzirProdutos);
+        LimparLotes();
+        FinalizarConferencia();
+        InserirReservasConferidas();
+        for (TQuery* q : {&dmSaidaVolume->qryExcluirProdutosVazios, &dmSaidaVolume->qryExcluirLotesVazios,
+                          &dmSaidaVolume->qryExcluirConferenciaVazia})
             ExecutarNoVolume(*q);
 
         codigoNovo = QString::number(novo);

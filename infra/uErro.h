@@ -26,17 +26,29 @@ private:
     int FCodigoSistema;
 };
 
+// An operation refused because of the state it found (a volume another
+// station finished, a box already in use): nothing was written, and trying
+// again will not help until the operator reads the record again.
+class ERecusa : public EErro {
+public:
+    using EErro::EErro;
+};
+
 // The message of any exception, as the operator should read it.
 QString MensagemDe(const std::exception& e);
 
+// Raises e again as a plain EErro with the same message; a refusal keeps its
+// kind, so that callers can tell it from a failure worth trying again.
+[[noreturn]] void RelancarComMesmaMensagem(const std::exception& e);
+
 // Runs f and re-raises any failure as a plain EErro with the same message
-// (the kind of the failure is not preserved, as the domain's pattern asks).
+// (only a refusal keeps its kind: see RelancarComMesmaMensagem).
 template <typename F>
 void ComMesmaMensagem(F&& f)
 {
     try {
         f();
     } catch (const std::exception& e) {
-        throw EErro(MensagemDe(e));
+        RelancarComMesmaMensagem(e);
     }
 }

@@ -1,5 +1,8 @@
 #include "infra/uPrompts.h"
 
+#include "infra/uDmPrincipal.h"
+#include "infra/uLoggerSingleton.h"
+
 #include <cstdio>
 
 namespace {
@@ -40,9 +43,56 @@ private:
 
 TPromptsConsole gConsole;
 IPrompts* gPrompts = nullptr;
+void (*gAvisoEmTransacao)(const QString&) = nullptr;
+
+IPrompts& Atual() { return gPrompts ? *gPrompts : gConsole; }
+
+void ExigirSemTransacao(const QString& pTexto)
+{
+    if (!dmPrincipal || !dmPrincipal->EmTransacao())
+        return;
+    LogError(QStringLiteral("Mensagem exibida com uma transação aberta: ") + pTexto);
+    if (gAvisoEmTransacao)
+        gAvisoEmTransacao(pTexto);
+    Q_ASSERT_X(false, "Prompts", "message shown inside an open transaction");
+}
+
+class TPromptsVigiados : public IPrompts {
+public:
+    bool Perguntar(const QString& pTexto, const QString& pTitulo, TIcone pIcone, bool pPadraoSim) override
+    {
+        ExigirSemTransacao(pTexto);
+        return Atual().Perguntar(pTexto, pTitulo, pIcone, pPadraoSim);
+    }
+    void Informar(const QString& pTexto, const QString& pTitulo, TIcone pIcone) override
+    {
+        ExigirSemTransacao(pTexto);
+        Atual().Informar(pTexto, pTitulo, pIcone);
+    }
+    void MostrarErro(const QString& pTexto, const QString& pTitulo) override
+    {
+        ExigirSemTransacao(pTexto);
+        Atual().MostrarErro(pTexto, pTitulo);
+    }
+    void MostrarErroConferencia(const QString& pTexto) override
+    {
+        ExigirSemTransacao(pTexto);
+        Atual().MostrarErroConferencia(pTexto);
+    }
+    QString EscolherArquivoSalvar(const QString& pTitulo, const QString& pPasta, const QString& pFiltro,
+                                  const QString& pExtensaoPadrao) override
+    {
+        ExigirSemTransacao(pTitulo);
+        return Atual().EscolherArquivoSalvar(pTitulo, pPasta, pFiltro, pExtensaoPadrao);
+    }
+};
+
+TPromptsVigiados gVigiados;
 
 }  // namespace
 
-IPrompts& Prompts() { return gPrompts ? *gPrompts : gConsole; }
+IPrompts& Prompts() { return gVigiados; }
+
+void DefinirAvisoPromptEmTransacao(void (*pAviso)(const QString&)) { gAvisoEmTransacao = pAviso; }
 
 void DefinirPrompts(IPrompts* pPrompts) { gPrompts = pPrompts; }

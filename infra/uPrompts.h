@@ -26,7 +26,14 @@ public:
                                           const QString& pExtensaoPadrao) = 0;
 };
 
+// The installed implementation, behind a guard: nothing may be shown while
+// the primary connection holds a transaction open, for a dialog waiting for a
+// click would hold every other station's locks. Callers roll back first, then
+// show. A breach is logged, fails a debug build's assertion and is reported
+// to the handler tests install; the message is still shown.
 IPrompts& Prompts();
+// Called with the text of any message shown inside a transaction.
+void DefinirAvisoPromptEmTransacao(void (*pAviso)(const QString& pTexto));
 // Installs an implementation (not owned); nullptr restores the default, which
 // writes to the standard error stream and answers No.
 void DefinirPrompts(IPrompts* pPrompts);

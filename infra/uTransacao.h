@@ -34,6 +34,6 @@ void EmTransacao(F&& pPassos)
         transacao.Confirmar();
     } catch (const std::exception& e) {
         transacao.Desfazer();
-        throw EErro(MensagemDe(e));
+        RelancarComMesmaMensagem(e);
     }
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the station needs to build, run and test.
-# Idempotent: installs only what is missing.
+# Installs the Debian 12 packages the station needs to build, run, test,
+# benchmark, package and capture its windows and reports.
+# Idempotent: installs only what is missing, and changes nothing when all is there.
 set -euo pipefail
 
 PACOTES=(
@@ -10,17 +11,31 @@ PACOTES=(
   tdsodbc unixodbc-dev
   postgresql
   libgtest-dev libgmock-dev
+  dpkg-dev poppler-utils hyperfine
 )
 
 faltando=()
 for p in "${PACOTES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltando+=("$p")
 done
+((${#faltando[@]})) || exit 0
 
-if ((${#faltando[@]})); then
-  echo "Instalando: ${faltando[*]}"
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${faltando[@]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null || ! sudo -v; then
+    echo "Faltam pacotes: ${faltando[*]}" >&2
+    echo "Instale-os como root (apt-get install ${faltando[*]}) ou rode este script com um usuário que tenha sudo." >&2
+    exit 1
+  fi
+  SUDO="sudo"
+fi
+
+echo "Instalando: ${faltando[*]}"
+if ! $SUDO apt-get update -qq; then
+  echo "Não foi possível ler a lista de pacotes do espelho Debian (sem rede ou espelho fora do ar). Nada foi instalado." >&2
+  exit 1
+fi
+if ! DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${faltando[@]}"; then
+  echo "A instalação de ${faltando[*]} falhou (veja a mensagem do apt acima)." >&2
+  exit 1
 fi

@@ -1,5 +1,7 @@
 #include "domain/data/uDmCaixa.h"
 
+#include "infra/uDialeto.h"
+
 TdmCaixa* dmCaixa = nullptr;
 
 TdmCaixa::TdmCaixa()
@@ -15,6 +17,11 @@ TdmCaixa::TdmCaixa()
                                    " where cx.cdCaixa = :pCdCaixa")),
       qryRegistrarRetorno(QStringLiteral("qryRegistrarRetorno"),
                           QStringLiteral("update tbCaixa set cdCaixaStatus = 1, cdCaixaMotivoRetirada = null\n"
-                                         " where cdCaixa = :pCdCaixa"))
+                                         " where cdCaixa = :pCdCaixa")),
+      qryBloquear(QStringLiteral("qryBloquear"),
+                  [](const TDialeto& d) {
+                      return QStringLiteral("select cdCaixaStatus from tbCaixa%1 where cdCaixa = :pCdCaixa%2")
+                          .arg(d.BloqueioAtualizacao(), d.BloqueioAtualizacaoFinal());
+                  })
 {
 }

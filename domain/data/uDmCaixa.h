@@ -9,6 +9,8 @@ public:
 
     TQuery qryPegarCaixa;
     TQuery qryRegistrarRetorno;
+    // The box row, held until the transaction ends: its status as stored now.
+    TQuery qryBloquear;
 };
 
 extern TdmCaixa* dmCaixa;

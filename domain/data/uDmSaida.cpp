@@ -153,6 +153,11 @@ TdmSaida::TdmSaida()
       qryStatusVolumes(QStringLiteral("qryStatusVolumes"), QString::fromUtf8(kStatusVolumes)),
       qryAtualizarStatus(QStringLiteral("qryAtualizarStatus"), QString::fromUtf8(kAtualizarStatus)),
       qryPegarStatus(QStringLiteral("qryPegarStatus"), QString::fromUtf8(kPegarStatus)),
+      qryBloquear(QStringLiteral("qryBloquear"),
+                  [](const TDialeto& d) {
+                      return QStringLiteral("select cdSaidaStatus from tbSaida%1 where cdSaida = :pCdSaida%2")
+                          .arg(d.BloqueioAtualizacao(), d.BloqueioAtualizacaoFinal());
+                  }),
       qryRelatorioProdutividadeIndividualNoDia(QStringLiteral("qryRelatorioProdutividadeIndividualNoDia"),
                                                ProdutividadeNoDia),
       qryRelatorioProdutividadeIndividualNoMes(QStringLiteral("qryRelatorioProdutividadeIndividualNoMes"),

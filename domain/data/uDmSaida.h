@@ -13,6 +13,9 @@ public:
     TQuery qryStatusVolumes;
     TQuery qryAtualizarStatus;
     TQuery qryPegarStatus;
+    // The order row, held until the transaction ends: the first lock every
+    // operation on an order or its volumes takes.
+    TQuery qryBloquear;
     // Individual productivity of :pCdUsuario per hour of today, per day of
     // this month and per month of this year: one row per period, zeros
     // included (Periodo, Unidades, Tempo, Produtividade, Meta, Aceitavel).

@@ -119,20 +119,26 @@ TdmSaidaVolume::TdmSaidaVolume()
                          " inner join tbSaidaVolumeStatus sts on sts.cdVolumeStatus = vlm.cdVolumeStatus\n"
                          " where vlm.cdVolume = :pCdVolume")),
 
+      // One checking row per lot, stock type and address: identical lot rows
+      // are summed, so a scanned unit is counted on one row only.
       Q(qryIniciarConferencia,
         S("insert into tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtConferida)\n"
           "select vlt.cdVolume, vlt.cdLote, vlt.cdEstoqueTipo, vlt.cdEndereco,\n"
-          "       case when vlm.cdVolumeStatus >= 6 then vlt.qtAtendida else vlt.qtSolicitada end, 0\n"
+          "       SUM(case when vlm.cdVolumeStatus >= 6 then vlt.qtAtendida else vlt.qtSolicitada end), 0\n"
           "  from tbSaidaVolumeLote vlt\n"
           " inner join tbSaidaVolume vlm on vlm.cdVolume = vlt.cdVolume\n"
           " where vlt.cdVolume = :pCdVolume\n"
-          "   and (case when vlm.cdVolumeStatus >= 6 then vlt.qtAtendida else vlt.qtSolicitada end) > 0")),
+          " group by vlt.cdVolume, vlt.cdLote, vlt.cdEstoqueTipo, vlt.cdEndereco\n"
+          "having SUM(case when vlm.cdVolumeStatus >= 6 then vlt.qtAtendida else vlt.qtSolicitada end) > 0")),
       Q(qryValidarUsuarioConferencia,
         S("select count(*) as Quantidade from tbSaidaVolumeHistorico\n"
           " where cdVolume = :pCdVolume and cdVolumeStatus in (6, 102) and cdUsuario = :pCdUsuario")),
       // A lot taken from two places stands on two rows: the row is told by its
       // stock type and address as well (a missing address is 0).
       Q(qryConferirItem, S("update tbSaidaVolumeConferencia set qtConferida = :pQtConferida\n"
+                           " where cdVolume = :pCdVolume and cdLote = :pCdLote and cdEstoqueTipo = :pCdEstoqueTipo\n"
+                           "   and coalesce(cdEndereco, 0) = :pCdEndereco")),
+      Q(qryContagemLote, S("select qtConferida from tbSaidaVolumeConferencia\n"
                            " where cdVolume = :pCdVolume and cdLote = :pCdLote and cdEstoqueTipo = :pCdEstoqueTipo\n"
                            "   and coalesce(cdEndereco, 0) = :pCdEndereco")),
       Q(qryContarConferencia,
@@ -168,13 +174,15 @@ TdmSaidaVolume::TdmSaidaVolume()
         S("insert into tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtAtendida)\n"
           "select cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtConferida\n"
           "  from tbSaidaVolumeConferencia where cdVolume = :pCdVolume")),
+      // Each product row seeks its own lots' rows (volume, lot), so the cost
+      // grows with the volume's lines, not with their square.
       Q(qryAtualizarQuantidadesAtendidas,
         S("update tbSaidaVolumeProduto\n"
           "   set qtAtendida = coalesce((select SUM(vlt.qtAtendida)\n"
           "                                from tbSaidaVolumeLote vlt\n"
-          "                               inner join tbLote lot on lot.cdLote = vlt.cdLote\n"
           "                               where vlt.cdVolume = tbSaidaVolumeProduto.cdVolume\n"
-          "                                 and lot.cdProduto = tbSaidaVolumeProduto.cdProduto), 0)\n"
+          "                                 and vlt.cdLote in (select lot.cdLote from tbLote lot\n"
+          "                                                     where lot.cdProduto = tbSaidaVolumeProduto.cdProduto)), 0)\n"
           " where cdVolume = :pCdVolume")),
       Q(qryCancelarConferenciaHistorico,
         S("delete from tbSaidaVolumeHistorico where cdVolume = :pCdVolume and cdVolumeStatus = 5")),
@@ -227,20 +235,21 @@ TdmSaidaVolume::TdmSaidaVolume()
           "  from tbSaidaVolumeProduto vpr\n"
           "  left join (" + QByteArray(kConferidoPorProduto) + ") cnf on cnf.cdProduto = vpr.cdProduto\n"
           " where vpr.cdVolume = :pCdVolume and vpr.qtSolicitada > coalesce(cnf.qtConferida, 0)")),
-      // The package size comes from the order line, or from the volume's own
-      // product row when the order has none: a size of 0 would make every scan
-      // of the new volume count nothing.
+      // Every unit the product row asks for and this check did not count moves
+      // to the new volume: what was picked and not counted as its lot rows
+      // (served), what was never picked as demand not yet served. The package
+      // size comes from the order line, or from the volume's own product row
+      // when the order has none: a size of 0 would make every scan of the new
+      // volume count nothing.
       Q(qryVolumeExtraProdutos,
         S("insert into tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, qtEmbalagem)\n"
-          "select :pCdVolumeNovo, lot.cdProduto, SUM(cnf.qtSolicitada - cnf.qtConferida),\n"
-          "       SUM(cnf.qtSolicitada - cnf.qtConferida), coalesce(NULLIF(spr.qtEmbalagem, 0), vpr.qtEmbalagem, 1)\n"
-          "  from tbSaidaVolumeConferencia cnf\n"
-          " inner join tbLote lot on lot.cdLote = cnf.cdLote\n"
-          " inner join tbSaidaVolume vlm on vlm.cdVolume = cnf.cdVolume\n"
-          "  left join tbSaidaProduto spr on spr.cdSaida = vlm.cdSaida and spr.cdProduto = lot.cdProduto\n"
-          "  left join tbSaidaVolumeProduto vpr on vpr.cdVolume = cnf.cdVolume and vpr.cdProduto = lot.cdProduto\n"
-          " where cnf.cdVolume = :pCdVolume and cnf.qtSolicitada > cnf.qtConferida\n"
-          " group by lot.cdProduto, spr.qtEmbalagem, vpr.qtEmbalagem")),
+          "select :pCdVolumeNovo, vpr.cdProduto, vpr.qtSolicitada - coalesce(cnf.qtConferida, 0),\n"
+          "       coalesce(cnf.qtSolicitada - cnf.qtConferida, 0), coalesce(NULLIF(spr.qtEmbalagem, 0), vpr.qtEmbalagem, 1)\n"
+          "  from tbSaidaVolumeProduto vpr\n"
+          " inner join tbSaidaVolume vlm on vlm.cdVolume = vpr.cdVolume\n"
+          "  left join tbSaidaProduto spr on spr.cdSaida = vlm.cdSaida and spr.cdProduto = vpr.cdProduto\n"
+          "  left join (" + QByteArray(kConferidoPorProduto) + ") cnf on cnf.cdProduto = vpr.cdProduto\n"
+          " where vpr.cdVolume = :pCdVolume and vpr.qtSolicitada > coalesce(cnf.qtConferida, 0)")),
       Q(qryVolumeExtraLotes,
         S("insert into tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtAtendida)\n"
           "select :pCdVolumeNovo, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada - qtConferida, qtSolicitada - qtConferida\n"
@@ -256,44 +265,16 @@ TdmSaidaVolume::TdmSaidaVolume()
       Q(qryReduzirProdutos,
         S("update tbSaidaVolumeProduto\n"
           "   set qtSolicitada = coalesce((select SUM(cnf.qtSolicitada) from tbSaidaVolumeConferencia cnf\n"
-          "                                 inner join tbLote lot on lot.cdLote = cnf.cdLote\n"
           "                                 where cnf.cdVolume = tbSaidaVolumeProduto.cdVolume\n"
-          "                                   and lot.cdProduto = tbSaidaVolumeProduto.cdProduto), 0),\n"
+          "                                   and cnf.cdLote in (select lot.cdLote from tbLote lot\n"
+          "                                                       where lot.cdProduto = tbSaidaVolumeProduto.cdProduto)), 0),\n"
           "       qtAtendida = coalesce((select SUM(cnf.qtSolicitada) from tbSaidaVolumeConferencia cnf\n"
-          "                               inner join tbLote lot on lot.cdLote = cnf.cdLote\n"
           "                               where cnf.cdVolume = tbSaidaVolumeProduto.cdVolume\n"
-          "                                 and lot.cdProduto = tbSaidaVolumeProduto.cdProduto), 0)\n"
+          "                                 and cnf.cdLote in (select lot.cdLote from tbLote lot\n"
+          "                                                     where lot.cdProduto = tbSaidaVolumeProduto.cdProduto)), 0)\n"
           " where cdVolume = :pCdVolume")),
-      Q(qryReduzirLotes,
-        S("update tbSaidaVolumeLote\n"
-          "   set qtSolicitada = (select cnf.qtSolicitada from tbSaidaVolumeConferencia cnf\n"
-          "                        where cnf.cdVolume = tbSaidaVolumeLote.cdVolume and cnf.cdLote = tbSaidaVolumeLote.cdLote\n"
-          "                          and cnf.cdEstoqueTipo = tbSaidaVolumeLote.cdEstoqueTipo\n"
-          "                          and cnf.cdEndereco = tbSaidaVolumeLote.cdEndereco),\n"
-          "       qtAtendida = (select cnf.qtSolicitada from tbSaidaVolumeConferencia cnf\n"
-          "                      where cnf.cdVolume = tbSaidaVolumeLote.cdVolume and cnf.cdLote = tbSaidaVolumeLote.cdLote\n"
-          "                        and cnf.cdEstoqueTipo = tbSaidaVolumeLote.cdEstoqueTipo\n"
-          "                        and cnf.cdEndereco = tbSaidaVolumeLote.cdEndereco)\n"
-          " where cdVolume = :pCdVolume\n"
-          "   and exists (select 1 from tbSaidaVolumeConferencia cnf\n"
-          "                where cnf.cdVolume = tbSaidaVolumeLote.cdVolume and cnf.cdLote = tbSaidaVolumeLote.cdLote\n"
-          "                  and cnf.cdEstoqueTipo = tbSaidaVolumeLote.cdEstoqueTipo\n"
-          "                  and cnf.cdEndereco = tbSaidaVolumeLote.cdEndereco)")),
-      Q(qryReduzirReservas,
-        S("update tbEstoqueReserva\n"
-          "   set qtReservada = (select cnf.qtSolicitada from tbSaidaVolumeConferencia cnf\n"
-          "                       where cnf.cdVolume = tbEstoqueReserva.cdRegistro and cnf.cdLote = tbEstoqueReserva.cdLote\n"
-          "                         and cnf.cdEstoqueTipo = tbEstoqueReserva.cdEstoqueTipo\n"
-          "                         and cnf.cdEndereco = tbEstoqueReserva.cdEndereco)\n"
-          " where cdReservaMotivo = 1 and cdRegistro = :pCdVolume\n"
-          "   and exists (select 1 from tbSaidaVolumeConferencia cnf\n"
-          "                where cnf.cdVolume = tbEstoqueReserva.cdRegistro and cnf.cdLote = tbEstoqueReserva.cdLote\n"
-          "                  and cnf.cdEstoqueTipo = tbEstoqueReserva.cdEstoqueTipo\n"
-          "                  and cnf.cdEndereco = tbEstoqueReserva.cdEndereco)")),
       Q(qryExcluirProdutosVazios, S("delete from tbSaidaVolumeProduto where cdVolume = :pCdVolume and qtSolicitada = 0")),
       Q(qryExcluirLotesVazios, S("delete from tbSaidaVolumeLote where cdVolume = :pCdVolume and qtSolicitada = 0")),
-      Q(qryExcluirReservasVazias,
-        S("delete from tbEstoqueReserva where cdReservaMotivo = 1 and cdRegistro = :pCdVolume and qtReservada = 0")),
       Q(qryExcluirConferenciaVazia,
         S("delete from tbSaidaVolumeConferencia where cdVolume = :pCdVolume and qtSolicitada = 0"))
 {

@@ -25,6 +25,7 @@ public:
     TQuery qryIniciarConferencia;
     TQuery qryValidarUsuarioConferencia;
     TQuery qryConferirItem;
+    TQuery qryContagemLote;
     TQuery qryContarConferencia;
     TQuery qryListarConferenciaProdutos;
     TQuery qryListarConferenciaLotes;
@@ -56,11 +57,8 @@ public:
     TQuery qryVolumeExtraReservas;
     TQuery qryReduzirConferencia;
     TQuery qryReduzirProdutos;
-    TQuery qryReduzirLotes;
-    TQuery qryReduzirReservas;
     TQuery qryExcluirProdutosVazios;
     TQuery qryExcluirLotesVazios;
-    TQuery qryExcluirReservasVazias;
     TQuery qryExcluirConferenciaVazia;
 };
 

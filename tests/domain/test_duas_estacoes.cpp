@@ -1,10 +1,20 @@
+#include "domain/uTCaixa.h"
 #include "domain/uTHistorico.h"
 #include "domain/uTSaidaVolume.h"
 #include "infra/uDmPrincipal.h"
 #include "infra/uErro.h"
+#include "infra/uPacoteDados.h"
+#include "infra/uPrompts.h"
 #include "infra/uTransacao.h"
 #include "tests/fixtures/banco/uBancoTeste.h"
 #include "tests/fixtures/banco/uCenario.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QThread>
+#include <atomic>
+#include <gtest/gtest-spi.h>
+#include <thread>
 
 // Two stations on one database: each with its own pair of connections, as two
 // station processes would have. The global dmPrincipal is pointed at the
@@ -158,4 +168,256 @@ TEST_F(DuasEstacoes, ConferenciaCanceladaPorUmaEnquantoAOutraConta)
               "10/10")
         << "lot rows and reservations of the separated volume untouched";
     EXPECT_EQ(Contar("select cdVolumeStatus from tbSaidaVolume where cdVolume = 777"), 4);
+}
+
+// ------------------------------------------------------------------
+// What one station read is only a hint: each operation decides on the state
+// stored now, under its locks, and refuses with nothing written.
+
+namespace {
+
+// The message of an operation expected to be refused (empty when it was not).
+template <typename F>
+QString Recusa(F&& f)
+{
+    try {
+        f();
+    } catch (const ERecusa& e) {
+        return e.Mensagem();
+    } catch (const std::exception& e) {
+        return QStringLiteral("not a refusal: ") + MensagemDe(e);
+    }
+    return QString();
+}
+
+const char* const kAlterado = "Operação não concluída!\rO Volume foi alterado por outra estação. Seu status atual é: ";
+
+}  // namespace
+
+TEST_F(DuasEstacoes, InicioDeConferenciaDeUmVolumeQueOutraEstacaoJaConferiuERecusado)
+{
+    TCenario().TipoCaixa(1, 0, true).Caixa(500, 1);
+    Executar("update tbSaidaVolume set cdCaixaTipo = 1 where cdVolume = 777");
+    std::unique_ptr<TSaidaVolume> b;
+    NaEstacaoB([&] { b = TSaidaVolume::PegarVolume("777"); });  // B at the box dialog, status 4
+    auto a = TSaidaVolume::PegarVolume("777");
+    THistorico ha = Historico(12);
+    a->IniciarConferencia(ha);
+    a->ConferirItens({{1, 4, 0, 10}});
+    a->RegistrarConferido(ha);
+
+    NaEstacaoB([&] {
+        THistorico hb = Historico(13);
+        EXPECT_TRUE(Recusa([&] { b->VincularCaixa(TCaixa::PegarCaixa(500)); }).startsWith(kAlterado));
+        EXPECT_EQ(Recusa([&] { b->IniciarConferencia(hb); }), QString(kAlterado) + "CONFERIDO.\rLeia o Volume novamente.");
+    });
+    EXPECT_EQ(Contar("select cdVolumeStatus from tbSaidaVolume where cdVolume = 777"), 6);
+    EXPECT_EQ(Contar("select count(*) from tbSaidaVolumeConferencia"), 0);
+    EXPECT_EQ(Contar("select cdCaixaStatus from tbCaixa where cdCaixa = 500"), 1);
+    EXPECT_EQ(Contar("select count(*) from tbSaidaVolumeHistorico where cdUsuario = 13"), 0);
+    EXPECT_EQ(Valor("select qtAtendida from tbSaidaVolumeLote where cdVolume = 777").toInt(), 10);
+}
+
+TEST_F(DuasEstacoes, ReconferenciaSoComecaDeUmVolumeConferido)
+{
+    for (int outro : {11, 7, 10, 5}) {
+        Executar("update tbSaidaVolume set cdVolumeStatus = 6 where cdVolume = 777");
+        auto v = TSaidaVolume::PegarVolume("777");  // the screen asked its questions on status 6
+        Executar(QStringLiteral("update tbSaidaVolume set cdVolumeStatus = %1 where cdVolume = 777").arg(outro));
+        THistorico h = Historico(13);
+        EXPECT_TRUE(Recusa([&] { v->IniciarReconferencia(h); }).startsWith(kAlterado)) << outro;
+        EXPECT_EQ(Contar("select cdVolumeStatus from tbSaidaVolume where cdVolume = 777"), outro);
+        EXPECT_EQ(Contar("select count(*) from tbSaidaVolumeConferencia"), 0) << outro;
+        EXPECT_EQ(Contar("select count(*) from tbSaidaVolumeHistorico"), 0) << outro;
+    }
+    Executar("update tbSaidaVolume set cdVolumeStatus = 102 where cdVolume = 777");
+    auto v = TSaidaVolume::PegarVolume("777");
+    THistorico h = Historico(13);
+    v->IniciarReconferencia(h);
+    EXPECT_EQ(Contar("select cdVolumeStatus from tbSaidaVolume where cdVolume = 777"), 101);
+    EXPECT_EQ(Contar("select qtSolicitada from tbSaidaVolumeConferencia where cdVolume = 777"), 10);
+}
+
+TEST_F(DuasEstacoes, UmaCaixaNuncaVaiParaDoisVolumes)
+{
+    TCenario().TipoCaixa(1, 0, true).Caixa(500, 1);
+    auto a = TSaidaVolume::PegarVolume("777");
+    std::unique_ptr<TSaidaVolume> b;
+    std::unique_ptr<TCaixa> caixaB;
+    NaEstacaoB([&] {
+        b = TSaidaVolume::PegarVolume("778");
+        caixaB = TCaixa::PegarCaixa(500);  // B's dialog read the box as available
+    });
+    a->VincularCaixa(TCaixa::PegarCaixa(500));
+    NaEstacaoB([&] {
+        EXPECT_EQ(Recusa([&] { b->VincularCaixa(std::move(caixaB)); }),
+                  "Operação inválida!\rA Caixa informada já está vinculada a outro Volume.");
+    });
+    EXPECT_EQ(Valor("select group_concat(cdVolume) from tbSaidaVolume where cdCaixa = 500").toString(), "777");
+    EXPECT_EQ(Contar("select cdCaixaStatus from tbCaixa where cdCaixa = 500"), 2);
+}
+
+TEST_F(DuasEstacoes, ReconferenciaQueFalhaNoMeioNaoDeixaNada)
+{
+    Executar("update tbSaidaVolume set cdVolumeStatus = 6 where cdVolume = 777");
+    Executar("create trigger tgFalha before insert on tbSaidaVolumeConferencia "
+             "begin select raise(abort, 'disco cheio'); end");
+    auto v = TSaidaVolume::PegarVolume("777");
+    THistorico h = Historico(13);
+    EXPECT_THROW(v->IniciarReconferencia(h), EErro);
+    EXPECT_EQ(Contar("select cdVolumeStatus from tbSaidaVolume where cdVolume = 777"), 6);
+    EXPECT_EQ(Contar("select count(*) from tbSaidaVolumeHistorico"), 0);
+    EXPECT_EQ(Contar("select count(*) from tbHistorico"), 0);
+}
+
+TEST_F(DuasEstacoes, InicioEsperaOBloqueioDeOutraEstacaoETentaDeNovo)
+{
+    // Another station's write holds the database a little longer than one
+    // lock wait (300 ms here); the start tries again and succeeds.
+    const QString arquivo = Valor("select file from pragma_database_list where name = 'main'").toString();
+    std::atomic<bool> bloqueado{false};
+    std::thread outra([&] {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("outraEstacao"));
+        db.setDatabaseName(arquivo);
+        db.open();
+        {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+            bloqueado = true;
+            QThread::msleep(500);
+            q.exec(QStringLiteral("COMMIT"));
+        }
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("outraEstacao"));
+    });
+    while (!bloqueado)
+        QThread::msleep(5);
+    // Station B waits 300 ms for a lock (see SetUp).
+    NaEstacaoB([&] {
+        auto v = TSaidaVolume::PegarVolume("777");
+        THistorico h = Historico(12);
+        EXPECT_NO_THROW(v->IniciarConferencia(h));
+    });
+    outra.join();
+    EXPECT_EQ(Contar("select cdVolumeStatus from tbSaidaVolume where cdVolume = 777"), 5);
+}
+
+TEST_F(DuasEstacoes, NovoVolumeLevaADemandaNuncaSeparada)
+{
+    // 777 asks 15 of P1 but its lots hold 10; P2 is asked (3) and was never
+    // picked. 6 of P1 are counted; the rest goes to the new volume.
+    TCenario().Produto(Q_INT64_C(3000000002), "PARACETAMOL", "7891000000028").Item(777, Q_INT64_C(3000000002), 3, 0);
+    Executar("update tbSaidaVolumeProduto set qtSolicitada = 15 where cdVolume = 777 and cdProduto = 3000000001");
+    const char* const demanda = "select group_concat(cdProduto || ':' || total) from (select vpr.cdProduto, "
+                                "SUM(vpr.qtSolicitada) as total from tbSaidaVolumeProduto vpr inner join tbSaidaVolume "
+                                "vlm on vlm.cdVolume = vpr.cdVolume where vlm.cdSaida = 8040 group by vpr.cdProduto "
+                                "order by vpr.cdProduto)";
+    const QString antes = Valor(demanda).toString();
+    auto v = TSaidaVolume::PegarVolume("777");
+    THistorico h = Historico(12);
+    v->IniciarConferencia(h);
+    v->ConferirItens({{1, 4, 0, 6}});
+    QString novo;
+    EmTransacao([&] {
+        novo = v->CriarVolumeExtra(h, 4);
+        v->RegistrarConferido(h);
+    });
+    EXPECT_EQ(Valor(demanda).toString(), antes);
+    EXPECT_EQ(Valor("select group_concat(cdProduto || ':' || qtSolicitada || '/' || qtAtendida) from (select * from "
+                    "tbSaidaVolumeProduto where cdVolume = " + novo + " order by cdProduto)").toString(),
+              "3000000001:9/4,3000000002:3/0")
+        << "picked and uncounted: served; never picked: demand not yet served";
+    EXPECT_EQ(Valor("select group_concat(cdProduto || ':' || qtSolicitada || '/' || qtAtendida) from "
+                    "tbSaidaVolumeProduto where cdVolume = 777").toString(),
+              "3000000001:6/6");
+    EXPECT_EQ(Valor("select SUM(qtSolicitada) from tbSaidaVolumeLote where cdVolume = " + novo).toInt(), 4);
+}
+
+TEST_F(DuasEstacoes, LinhasDeLoteIguaisContamCadaUnidadeUmaVez)
+{
+    Executar("delete from tbSaidaVolumeLote where cdVolume = 777");
+    TCenario().LoteVolume(777, 1, 5, 5).LoteVolume(777, 1, 5, 5);
+    auto v = TSaidaVolume::PegarVolume("777");
+    THistorico h = Historico(12);
+    v->IniciarConferencia(h);
+    v->ConferirItens({{1, 4, 0, 5}});
+    EXPECT_EQ(Valor("select SUM(qtConferida) || '/' || SUM(qtSolicitada) from tbSaidaVolumeConferencia").toString(),
+              "5/10");
+    QString novo;
+    EmTransacao([&] {
+        novo = v->CriarVolumeExtra(h, 4);
+        v->RegistrarConferido(h);
+    });
+    EXPECT_EQ(Valor("select SUM(qtSolicitada) || '/' || SUM(qtAtendida) from tbSaidaVolumeLote where cdVolume = 777")
+                  .toString(),
+              "5/5");
+    EXPECT_EQ(Valor("select qtAtendida from tbSaidaVolumeProduto where cdVolume = 777").toInt(), 5);
+    EXPECT_EQ(Valor("select SUM(qtReservada) from tbEstoqueReserva where cdRegistro = 777").toInt(), 5);
+    EXPECT_EQ(Valor("select SUM(qtSolicitada) from tbSaidaVolumeLote where cdVolume = " + novo).toInt(), 5);
+}
+
+TEST_F(DuasEstacoes, AjusteDeLotesSoComAConferenciaAberta)
+{
+    auto a = Iniciar("777", 12);
+    std::unique_ptr<TSaidaVolume> b;
+    NaEstacaoB([&] { b = TSaidaVolume::PegarVolume("777"); });
+    THistorico ha = Historico(12);
+    a->RegistrarConferido(ha);
+    TPacoteDados lotes;
+    for (const char* c : {"cdProduto", "cdLote", "cdEstoqueTipo", "cdEndereco", "qtSolicitada", "qtConferida"})
+        lotes.Colunas.push_back({c, TTipoCampo::Inteiro64});
+    lotes.Linhas = {{Q_INT64_C(3000000001), 1, 4, 0, 10, 10}};
+    NaEstacaoB([&] {
+        EXPECT_TRUE(Recusa([&] { b->AjustarLotes(Q_INT64_C(3000000001), 10, 10, lotes); }).startsWith(kAlterado));
+    });
+    EXPECT_EQ(Contar("select count(*) from tbSaidaVolumeConferencia"), 0);
+}
+
+TEST_F(DuasEstacoes, ContagemDeUmVolumeQueOutraEstacaoFinalizouERecusada)
+{
+    auto a = Iniciar("777", 12);
+    std::unique_ptr<TSaidaVolume> b;
+    NaEstacaoB([&] { b = TSaidaVolume::PegarVolume("777"); });
+    THistorico ha = Historico(12);
+    a->RegistrarConferido(ha);
+    NaEstacaoB([&] { EXPECT_TRUE(Recusa([&] { b->ConferirItens({{1, 4, 0, 8}}); }).startsWith(kAlterado)); });
+}
+
+// A failing count is shown only after its transaction is gone: the scripted
+// prompts fail the test on any message shown inside a transaction.
+TEST_F(DuasEstacoes, ErroDeUmaContagemApareceDepoisDoRollback)
+{
+    auto a = Iniciar("777", 12);
+    Executar("create trigger tgFalha before update on tbSaidaVolumeConferencia "
+             "begin select raise(abort, 'disco cheio'); end");
+    EXPECT_THROW(a->ConferirItens({{1, 4, 0, 5}}), EErro);
+    EXPECT_FALSE(dmPrincipal->EmTransacao());
+    ASSERT_FALSE(FPrompts->Textos("erro").isEmpty());
+    EXPECT_TRUE(FPrompts->Textos("erro").last().startsWith("Informe esse Código(Orvik_854/121 "));
+}
+
+TEST_F(DuasEstacoes, NenhumaMensagemComTransacaoAberta)
+{
+    TTransacao transacao;
+    EXPECT_NONFATAL_FAILURE(Prompts().Informar("texto", "titulo", TIcone::Informacao),
+                            "message shown inside an open transaction");
+}
+
+// Two stations counting into one check: a count made on a stale list is
+// refused, never written over the other station's units.
+TEST_F(DuasEstacoes, ContagemSobreUmaListaDesatualizadaERecusada)
+{
+    auto a = TSaidaVolume::PegarVolume("777");
+    THistorico ha = Historico(12);
+    a->IniciarConferencia(ha);
+    std::unique_ptr<TSaidaVolume> b;
+    NaEstacaoB([&] { b = TSaidaVolume::PegarVolume("777"); });
+    a->ConferirItens({{1, 4, 0, 4, 0}});
+    NaEstacaoB([&] {
+        EXPECT_TRUE(Recusa([&] { b->ConferirItens({{1, 4, 0, 1, 0}}); }).startsWith("Operação não concluída!\rOutra "
+                                                                                     "estação conferiu este Produto"));
+        b->ConferirItens({{1, 4, 0, 5, 4}});  // after reading the list again
+    });
+    EXPECT_EQ(Contar("select qtConferida from tbSaidaVolumeConferencia where cdVolume = 777"), 5);
 }

@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QSqlQuery>
 #include <QTableView>
+#include <functional>
+#include <utility>
 
 namespace {
 const qint64 kP1 = Q_INT64_C(3000000001);
@@ -385,4 +387,41 @@ TEST_F(TelaConferencia, NaoFechaDuranteAConferencia)
     Tecla(Qt::Key_F12, Qt::ControlModifier);
     Tecla(Qt::Key_F12, Qt::ControlModifier);
     EXPECT_FALSE(t.isVisible()) << "idle: Ctrl+F12 closes";
+}
+
+// While the operator answers "REINICIAR?", another station finishes the
+// check. The screen then decides on the status stored now: a re-check, with
+// its own question, never a re-check nobody asked for.
+TEST_F(TelaConferencia, ReinicioDeUmVolumeQueOutraEstacaoFinalizouPerguntaDeNovo)
+{
+    Tela(12);
+    Digitar("701");
+    Digitar("7891000000011");
+    FTela.reset();
+    Tela(1);
+
+    struct TPromptsComEfeito : TPromptsRoteiro {
+        std::function<void()> AntesDaPergunta;
+        bool Perguntar(const QString& pTexto, const QString& pTitulo, TIcone pIcone, bool pPadraoSim) override
+        {
+            if (AntesDaPergunta)
+                std::exchange(AntesDaPergunta, nullptr)();
+            return TPromptsRoteiro::Perguntar(pTexto, pTitulo, pIcone, pPadraoSim);
+        }
+    } prompts;
+    prompts.AntesDaPergunta = [this] {
+        Executar("update tbSaidaVolume set cdVolumeStatus = 6 where cdVolume = 701");
+        Executar("delete from tbSaidaVolumeConferencia where cdVolume = 701");
+        TCenario().Historico(701, 6, 12, "2026-12-01 10:00:00.000");
+    };
+    prompts.Responder(true);   // restart? yes
+    prompts.Responder(false);  // re-check? no
+    Digitar("701");
+    EXPECT_EQ(prompts.Textos("pergunta"),
+              QStringList({"A conferência deste Volume foi iniciada por outro usuário.\rDeseja REINICIAR a "
+                           "conferência do Volume?",
+                           "Este Volume já foi conferido!\rDeseja RECONFERIR o Volume?"}));
+    EXPECT_EQ(Status(701), 6);
+    EXPECT_EQ(Contar("select count(*) from tbSaidaVolumeHistorico where cdVolumeStatus = 101"), 0);
+    EXPECT_FALSE(FTela->Habilitado());
 }

@@ -460,15 +460,13 @@ void TfrmSaidaConferir::IniciarConferencia()
     case 2:
     case 3:
     case 4:
-        vgVolume->IniciarNovaConferencia();
-        vgVolume->RegistrarEmConferencia(*vgHistorico);
+        vgVolume->IniciarConferencia(*vgHistorico);
         vgModoOperacao = moConferencia;
         break;
     case 5: vgModoOperacao = moConferencia; break;
     case 6:
     case 102:
-        vgVolume->RegistrarEmReconferencia(*vgHistorico);
-        vgVolume->IniciarNovaConferencia();
+        vgVolume->IniciarReconferencia(*vgHistorico);
         vgModoOperacao = moReconferencia;
         break;
     case 101: vgModoOperacao = moReconferencia; break;
@@ -497,7 +495,10 @@ void TfrmSaidaConferir::ValidarConferenciaIniciada()
     ValidarPermissao(40);
     PrepararHistorico();
     vgVolume->CancelarConferencia(*vgHistorico);
-    SolicitarCaixa();
+    // Whether this station cancelled it or another one finished or cancelled
+    // it meanwhile, the volume is decided on again as it is stored now.
+    vgVolume = TSaidaVolume::PegarVolume(QString::number(vgVolume->Codigo()));
+    ValidarStatusVolume();
 }
 
 void TfrmSaidaConferir::ValidarReconferencia()

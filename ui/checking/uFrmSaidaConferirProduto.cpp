@@ -69,7 +69,13 @@ void TfrmSaidaConferir::LerProduto(const QString& pCodigo)
             RegistrarDivergencia(2, vgProduto->Codigo());
             GerarErro(QStringLiteral("Operação inválida!\r\nA quantidade total Conferida está acima da quantidade Solicitada."));
         }
-        ConferirLotes(quantidade);
+        try {
+            ConferirLotes(quantidade);
+        } catch (const ERecusa&) {
+            // Another station changed the volume: show it as stored now.
+            Executar([this] { AtualizarListas(); });
+            throw;
+        }
         AtualizarListas();
         ReiniciarQuantidade();
         FocarProduto();
@@ -122,7 +128,7 @@ void TfrmSaidaConferir::ConferirLotes(qint64 pQuantidade)
         const qint64 parte = qMin<qint64>(solicitada - conferida, restante);
         restante -= parte;
         contagens.push_back({lote.AsInteger(QStringLiteral("cdLote")), lote.AsInteger(QStringLiteral("cdEstoqueTipo")),
-                             lote.AsInteger(QStringLiteral("cdEndereco")), int(conferida + parte)});
+                             lote.AsInteger(QStringLiteral("cdEndereco")), int(conferida + parte), conferida});
     }
     if (restante > 0)
         GerarErro(QStringLiteral("Operação inválida!\r\nOs Lotes do Produto não comportam a quantidade informada."));
