@@ -47,7 +47,8 @@ inline void Sql(QSqlQuery& q, const QString& pSql, const QVariantList& pValores 
 inline void Criar(int pVolumes)
 {
     QSqlQuery q(dmPrincipal->Banco(TConexao::Principal));
-    Sql(q, "begin");
+    // The client's own call: PostgreSQL cannot prepare a "begin".
+    dmPrincipal->Banco(TConexao::Principal).transaction();
     Sql(q, "insert into tbSaida (cdSaida, dtSaida, nrDocumento, cdSaidaTipo, cdSaidaStatus, cdCliente) "
            "values (99001, '2026-12-01 08:00:00.000', 'BENCH', 1, 3, (select min(cdCliente) from tbCliente))");
     for (int i = 0; i < kProdutos; ++i) {
@@ -73,7 +74,7 @@ inline void Criar(int pVolumes)
                     {volume, Lote(i, l)});
         }
     }
-    Sql(q, "commit");
+    dmPrincipal->Banco(TConexao::Principal).commit();
 }
 
 struct TAmostras {

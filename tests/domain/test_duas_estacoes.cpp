@@ -273,16 +273,21 @@ TEST_F(DuasEstacoes, ReconferenciaQueFalhaNoMeioNaoDeixaNada)
 TEST_F(DuasEstacoes, InicioEsperaOBloqueioDeOutraEstacaoETentaDeNovo)
 {
     // Another station's write holds the database a little longer than one
-    // lock wait (300 ms here); the start tries again and succeeds.
-    const QString arquivo = Valor("select file from pragma_database_list where name = 'main'").toString();
+    // lock wait (300 ms here); the start tries again and succeeds. On
+    // PostgreSQL the other station holds the volume's row.
+    const QString arquivo = EmPostgres() ? QString()
+                                         : Valor("select file from pragma_database_list where name = 'main'").toString();
     std::atomic<bool> bloqueado{false};
     std::thread outra([&] {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("outraEstacao"));
-        db.setDatabaseName(arquivo);
-        db.open();
+        QSqlDatabase db = AbrirSessao(QStringLiteral("outraEstacao"), arquivo);
         {
             QSqlQuery q(db);
-            q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+            if (EmPostgres()) {
+                q.exec(QStringLiteral("BEGIN"));
+                q.exec(QStringLiteral("select cdVolume from tbSaidaVolume where cdVolume = 777 for update"));
+            } else {
+                q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+            }
             bloqueado = true;
             QThread::msleep(500);
             q.exec(QStringLiteral("COMMIT"));
@@ -312,7 +317,7 @@ TEST_F(DuasEstacoes, NovoVolumeLevaADemandaNuncaSeparada)
     const char* const demanda = "select group_concat(cdProduto || ':' || total) from (select vpr.cdProduto, "
                                 "SUM(vpr.qtSolicitada) as total from tbSaidaVolumeProduto vpr inner join tbSaidaVolume "
                                 "vlm on vlm.cdVolume = vpr.cdVolume where vlm.cdSaida = 8040 group by vpr.cdProduto "
-                                "order by vpr.cdProduto)";
+                                "order by vpr.cdProduto) demanda";
     const QString antes = Valor(demanda).toString();
     auto v = TSaidaVolume::PegarVolume("777");
     THistorico h = Historico(12);
@@ -325,7 +330,7 @@ TEST_F(DuasEstacoes, NovoVolumeLevaADemandaNuncaSeparada)
     });
     EXPECT_EQ(Valor(demanda).toString(), antes);
     EXPECT_EQ(Valor("select group_concat(cdProduto || ':' || qtSolicitada || '/' || qtAtendida) from (select * from "
-                    "tbSaidaVolumeProduto where cdVolume = " + novo + " order by cdProduto)").toString(),
+                    "tbSaidaVolumeProduto where cdVolume = " + novo + " order by cdProduto) novo").toString(),
               "3000000001:9/4,3000000002:3/0")
         << "picked and uncounted: served; never picked: demand not yet served";
     EXPECT_EQ(Valor("select group_concat(cdProduto || ':' || qtSolicitada || '/' || qtAtendida) from "

@@ -74,16 +74,9 @@ TEST_F(Reserva, RefeitasDasLinhasDeLoteAtendidas)
 TEST_F(Reserva, FalhaDesfazAExclusaoERegistraNoLog)
 {
     if (EmSqlServer())
-        GTEST_SKIP() << "the refusing trigger is written for the embedded database and PostgreSQL";
-    if (EmPostgres()) {  // a trigger there runs a function (the fixture drops the trigger)
-        Executar("create or replace function fnRecusar() returns trigger language plpgsql"
-                 " as $$ begin raise exception 'reserva recusada'; end $$");
-        Executar("create trigger trRecusar before insert on tbEstoqueReserva"
-                 " for each row execute function fnRecusar()");
-    } else {
-        Executar("create trigger trRecusar before insert on tbEstoqueReserva"
-                 " begin select raise(abort, 'reserva recusada'); end");
-    }
+        GTEST_SKIP() << "the refusing trigger is written for the embedded database (and translated for PostgreSQL)";
+    Executar("create trigger trRecusar before insert on tbEstoqueReserva"
+             " begin select raise(abort, 'reserva recusada'); end");
     try {
         TEstoqueReserva::InserirVolumeConferido(777);
         FAIL() << "the insert was refused";
