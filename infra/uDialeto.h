@@ -82,6 +82,8 @@ public:
     // another station holds before it fails (empty: the wait is a setting of
     // the connection itself).
     virtual QString EsperaBloqueio(int pMilissegundos) const = 0;
+    // Further settings sent once on every new session (empty: none).
+    virtual QString AjustesSessao() const { return QString(); }
     // Whether a failed command was stopped by another session's lock (a wait
     // that ran out, a deadlock victim, a busy database), from the client's
     // native error code and the server's text.

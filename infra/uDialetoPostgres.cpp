@@ -141,6 +141,16 @@ QString TDialetoPostgres::EsperaBloqueio(int pMilissegundos) const
     return QStringLiteral("SET lock_timeout = %1").arg(pMilissegundos > 0 ? pMilissegundos : 1);
 }
 
+// The planner keeps the written join order beyond 8 tables, counting the
+// tables of a view: the checking lists join a volume's rows with vwProduto
+// (five tables) and the lot table, and kept in writing order the volume's
+// checking rows met every product of the volume before their lots (a cross
+// product: 4 s instead of 25 ms for a volume of 3,000 products).
+QString TDialetoPostgres::AjustesSessao() const
+{
+    return QStringLiteral("SET join_collapse_limit = 16; SET from_collapse_limit = 16");
+}
+
 // SQLSTATE lock_not_available (lock_timeout ran out), deadlock_detected and
 // serialization_failure.
 bool TDialetoPostgres::EhErroBloqueio(const QString& pCodigo, const QString&) const

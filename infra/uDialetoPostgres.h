@@ -39,5 +39,6 @@ public:
     QString PreambuloTransacao() const override;
     QString InicioTransacao() const override;
     QString EsperaBloqueio(int pMilissegundos) const override;
+    QString AjustesSessao() const override;
     bool EhErroBloqueio(const QString& pCodigo, const QString& pTexto) const override;
 };

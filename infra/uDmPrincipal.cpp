@@ -237,12 +237,14 @@ void TdmPrincipal::ConectarOdbc(const QString& pStringConexao)
 // What every session of the station is told once it opens.
 void TdmPrincipal::ConfigurarSessao(QSqlDatabase& pBanco)
 {
-    const QString espera = Dialeto().EsperaBloqueio(ConfiguracaoEstacao::EsperaBloqueioMs());
-    if (espera.isEmpty())
-        return;
-    QSqlQuery comando(pBanco);
-    if (!comando.exec(espera))
-        throw EErro(MensagemBanco(comando.lastError()));
+    for (const QString& ajuste :
+         {Dialeto().EsperaBloqueio(ConfiguracaoEstacao::EsperaBloqueioMs()), Dialeto().AjustesSessao()}) {
+        if (ajuste.isEmpty())
+            continue;
+        QSqlQuery comando(pBanco);
+        if (!comando.exec(ajuste))
+            throw EErro(MensagemBanco(comando.lastError()));
+    }
 }
 
 void TdmPrincipal::cntPrincipalAfterConnect()

@@ -169,6 +169,7 @@ protected:
 TEST_F(BloqueioPostgres, LinhaPresaPorOutraSessaoAlemDoLimite)
 {
     EXPECT_EQ(Valor("show lock_timeout").toString(), "200ms") << "the station file's wait, on every session";
+    EXPECT_EQ(Valor("show join_collapse_limit").toString(), "16");
     Outra("BEGIN");
     Outra("select vlParametro from tbParametro where cdParametro = 990001 for update");
 
