@@ -86,6 +86,9 @@ private:
     void SolicitarCaixa();
     void ExibirVolume();
     void AtualizarListas(bool pValidarEnderecos = false);
+    // After a scan: only the scanned product's rows, edited in place (counts,
+    // colours, totals); the whole lists when they no longer match.
+    void AtualizarProduto(qint64 pCodigoProduto);
     void ReiniciarQuantidade();
     [[noreturn]] void AbortarConferencia();
 
