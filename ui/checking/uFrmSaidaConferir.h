@@ -101,6 +101,7 @@ private:
     void edtCodigoProdutoChange();
 
     void FocarProduto();
+    void AjustarColunas();
     QVariant CorDaLinha(const TLinha& pLinha) const;
 
     // Meters and finishing (uFrmSaidaConferirFinalizacao.cpp).
