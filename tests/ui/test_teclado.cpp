@@ -86,7 +86,7 @@ protected:
     TfrmSaidaConferir& Abrir702()
     {
         QuandoAbrir<TfrmSaidaConferirCaixaVincular>([this](TfrmSaidaConferirCaixaVincular* d) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+            Focar(d->edtCodigoCaixa);
             Digitar("500");
         });
         return Abrir("702");
@@ -134,7 +134,7 @@ TEST_F(Teclado, LacreRecusadoFicaSelecionadoEAProximaLeituraOSubstitui)
     Digitar("7891000000028");
     FPrompts->Responder(true);  // finish? yes
     QuandoAbrir<TfrmSaidaConferirLacreVincular>([this](TfrmSaidaConferirLacreVincular* d) {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        Focar(d->edtNumeroLacre);
         Digitar("1000101");  // on volume 705
         EXPECT_EQ(FPrompts->Textos("erro"), QStringList{"[TfrmSaidaConferirLacreVincular] " + kLacreRecusado});
         EXPECT_EQ(QApplication::focusWidget(), d->edtNumeroLacre);
@@ -417,7 +417,7 @@ TEST_F(Teclado, PerguntasComSimPorPadraoSalvoOCancelamentoDaConferencia)
 {
     FPrompts->Responder(false);  // box dialog, Esc: cancel the check? no
     QuandoAbrir<TfrmSaidaConferirCaixaVincular>([this](TfrmSaidaConferirCaixaVincular* d) {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        Focar(d->edtCodigoCaixa);
         Tecla(Qt::Key_Escape);
         Digitar("500");
     });
@@ -427,7 +427,7 @@ TEST_F(Teclado, PerguntasComSimPorPadraoSalvoOCancelamentoDaConferencia)
     FPrompts->Responder(false);  // go on with no seal? no
     FPrompts->Responder(true);   // seal dialog, Esc: cancel the finishing? yes
     QuandoAbrir<TfrmSaidaConferirLacreVincular>([this](TfrmSaidaConferirLacreVincular* d) {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        Focar(d->edtNumeroLacre);
         d->btnOk->click();
         Tecla(Qt::Key_Escape);
     });

@@ -17,8 +17,8 @@
 #include "infra/uFuncoes.h"
 #include "infra/uModeloDataSet.h"
 #include "infra/uPrompts.h"
-#include "ui/checking/uFrmSaidaConferirCaixaVincular.h"
 #include "ui/checking/uDelegadoCorLinha.h"
+#include "ui/checking/uFrmSaidaConferirCaixaVincular.h"
 #include "ui/checking/uFrmSaidaConferirLotesAjustar.h"
 #include "ui/checking/uMedidor.h"
 
@@ -384,7 +384,6 @@ void TfrmSaidaConferir::AjustarColunas()
     QHeaderView* cabecalho = dbgProdutos->horizontalHeader();
     const int margem = 2 * (dbgProdutos->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, dbgProdutos) + 1)
                        + 2 * TDelegadoCorLinha::kEspessuraMoldura + 8;
-    const QFontMetrics texto(dbgProdutos->font());
     QFont negrito = dbgProdutos->font();
     negrito.setBold(true);  // the selected row's
     const QFontMetrics textoNegrito(negrito);
@@ -393,8 +392,8 @@ void TfrmSaidaConferir::AjustarColunas()
         const char* Campo;
         int Largura;  // 0: the spare width
     } colunas[] = {
-        {"nmEAN", qMax(textoNegrito.horizontalAdvance(QString(14, QLatin1Char('0'))), titulo.horizontalAdvance(
-                                                                                           QStringLiteral("EAN")))
+        {"nmEAN", qMax(textoNegrito.horizontalAdvance(QString(14, QLatin1Char('0'))),
+                       titulo.horizontalAdvance(QStringLiteral("EAN")))
                       + margem},
         {"nmProduto", 0},
         {"qtConferida", qMax(textoNegrito.horizontalAdvance(QStringLiteral("000000")),
