@@ -104,6 +104,7 @@ private:
     void edtCodigoProdutoChange();
 
     void FocarProduto();
+    void AjustarColunas();
     QVariant CorDaLinha(const TLinha& pLinha) const;
 
     // Meters and finishing (uFrmSaidaConferirFinalizacao.cpp).
