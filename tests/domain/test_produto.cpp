@@ -17,6 +17,11 @@ namespace {
 
 const qint64 CodigoLongo = Q_INT64_C(3000000000);  // above the 32-bit range
 
+// Barcodes at the column's edges: 128 characters (the first a SQL Server ODBC
+// client binds as long text), and 255, the column's size.
+const QString Ean128 = QString(127, QLatin1Char('8')) + QLatin1Char('1');
+const QString Ean255 = QString(254, QLatin1Char('5')) + QLatin1Char('2');
+
 // The message a lookup raised, or "" when it found something.
 std::string Falha(const std::function<void()>& pBusca)
 {
@@ -48,7 +53,9 @@ protected:
             .Produto(501, "EAN 555", "555")
             .Produto(4242, "CODIGO QUE E EAN DE OUTRO")
             .Produto(900, "EAN IGUAL A CODIGO", QString(), "4242", 6)
-            .Produto(600, "EAN DE 25", "1234567890123456789012345");
+            .Produto(600, "EAN DE 25", "1234567890123456789012345")
+            .Produto(700, "EAN DE 128", Ean128)
+            .Produto(701, "EAN DE 255", Ean255);
     }
 
     // Restarts the log at DEBUG, where every statement leaves a line.
@@ -95,6 +102,26 @@ TEST_F(Produto, ConferenciaResolveCodigoOuCodigoDeBarrasExato)
         EXPECT_EQ(p->Fabricante(), nullptr) << "the scan reads code, name and units only";
     }
     EXPECT_EQ(TProduto::PegarProdutoConferencia("100")->Nome(), "DIPIRONA 500MG");
+}
+
+// Codes as long as the barcode column are looked up; longer ones are refused
+// with the lookup's own message before any statement is sent.
+TEST_F(Produto, CodigosAteOTamanhoDaColunaSaoBuscadosEMaioresRecusadosSemComando)
+{
+    LogEmDebug();
+    EXPECT_EQ(TProduto::PegarProdutoConferencia(Ean128)->Codigo(), 700);
+    EXPECT_EQ(TProduto::PegarProdutoConferencia(Ean255)->Codigo(), 701);
+    EXPECT_EQ(TProduto::PegarProduto(QLatin1Char('0') + Ean128)->Codigo(), 700);
+    EXPECT_EQ(TProduto::PegarProduto(Ean255)->Codigo(), 701);
+    const int comandos = ComandosNoLog();
+    EXPECT_EQ(comandos, 4);
+    const QString longo = Ean255 + QLatin1Char('7');
+    EXPECT_EQ(Falha([&] { TProduto::PegarProdutoConferencia(longo); }),
+              "Informe esse Código: Orvik_789/112 Produto não encontrado!");
+    EXPECT_EQ(Falha([&] { TProduto::PegarProduto(longo); }), "Produto não encontrado!");
+    EXPECT_EQ(Falha([&] { TProduto::PegarProduto(QString(300, QLatin1Char('0')) + QLatin1Char('1')); }),
+              "Produto não encontrado!");
+    EXPECT_EQ(ComandosNoLog(), comandos) << "no statement for a code longer than the column";
 }
 
 TEST_F(Produto, PegarProdutoIgnoraZerosAEsquerdaELeCodigoDe32Bits)
