@@ -5,10 +5,14 @@
 #include "domain/uTFabricante.h"
 #include "domain/uTProduto.h"
 #include "domain/uTProdutoControle.h"
+#include "domain/data/uDmProduto.h"
+#include "infra/uDmPrincipal.h"
 #include "infra/uErro.h"
 #include "infra/uLoggerSingleton.h"
 #include "tests/fixtures/banco/uBancoTeste.h"
 #include "tests/fixtures/banco/uCenario.h"
+
+#include <QSqlQuery>
 
 #include <algorithm>
 #include <functional>
@@ -122,6 +126,29 @@ TEST_F(Produto, CodigosAteOTamanhoDaColunaSaoBuscadosEMaioresRecusadosSemComando
     EXPECT_EQ(Falha([&] { TProduto::PegarProduto(QString(300, QLatin1Char('0')) + QLatin1Char('1')); }),
               "Produto não encontrado!");
     EXPECT_EQ(ComandosNoLog(), comandos) << "no statement for a code longer than the column";
+}
+
+// The scan's lookup reaches its rows through indexes only, by barcode and by
+// product code: a scan of the products on every beep would grow with the
+// catalogue. (The embedded database's plan; SQL Server uses the same indexes.)
+TEST_F(Produto, BuscaDaConferenciaSoPorIndices)
+{
+    if (EmSqlServer())
+        GTEST_SKIP() << "plan of the embedded database";
+    QStringList nomes;
+    const QString sql = ConverterParametros(dmProduto->qryPegarProdutoConferencia.Sql(), nomes);
+    QSqlQuery plano(dmPrincipal->Banco(TConexao::Principal));
+    ASSERT_TRUE(plano.prepare(QStringLiteral("explain query plan ") + sql));
+    for (int i = 0; i < nomes.size(); ++i)
+        plano.bindValue(i, QVariant());
+    ASSERT_TRUE(plano.exec());
+    QStringList passos;
+    while (plano.next())
+        passos << plano.value(3).toString();
+    const QString texto = passos.join(QLatin1Char('\n'));
+    EXPECT_TRUE(texto.contains("SEARCH ean USING INDEX ixProdutoEANCodigo (nmEAN=?)")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("SEARCH pro USING INTEGER PRIMARY KEY")) << texto.toStdString();
+    EXPECT_FALSE(texto.contains("SCAN")) << texto.toStdString();
 }
 
 TEST_F(Produto, PegarProdutoIgnoraZerosAEsquerdaELeCodigoDe32Bits)
