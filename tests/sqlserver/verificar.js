@@ -369,12 +369,15 @@ class Resolvedor {
     return todas;
   }
 
-  select(sel, externos, ctes, interna) {
+  // pApelidosDaUniao: the output names of a union's first select, which the
+  // union's ORDER BY (carried by its last select) may name.
+  select(sel, externos, ctes, interna, apelidosDaUniao) {
     ctes = this.ctesDe(sel, externos, ctes);
     const escopo = this.escopoDe(sel.from, externos, ctes);
     const escopos = [escopo, ...externos];
     for (const item of sel.from || []) this.expr(item.on, escopos, ctes);
     const apelidos = new Set((sel.columns || []).filter((c) => c.as).map((c) => String(c.as)));
+    for (const a of apelidosDaUniao || []) apelidos.add(a);
     for (const c of sel.columns || []) this.expr(c.expr, escopos, ctes);
     this.expr(sel.where, escopos, ctes);
     this.expr(sel.groupby && (sel.groupby.columns || sel.groupby), escopos, ctes);
@@ -385,7 +388,7 @@ class Resolvedor {
       this.achado('ordenacao', 'ORDER BY numa subconsulta ou CTE sem TOP');
     if (sel._next) {
       // ORDER BY of a union is the union's: the last select carries it.
-      this.select(sel._next, externos, ctes, interna && !sel._next.orderby ? interna : false);
+      this.select(sel._next, externos, ctes, interna, apelidosDaUniao || colunasDeSaida(sel) || []);
     }
   }
 
@@ -682,12 +685,15 @@ const CONTROLES = [
   ['agrupamento', 'select cdVolume, cdProduto, sum(qtSolicitada) from tbSaidaVolumeProduto group by cdVolume'],
   ['agrupamento', 'select cdVolume from tbSaidaVolumeProduto group by cdVolume order by cdProduto'],
   ['ordenacao', 'select x.cdVolume from (select cdVolume from tbSaidaVolume order by cdVolume) x'],
+  ['ordenacao', 'select x.cdVolume from (select cdVolume from tbSaidaVolume union all select cdVolume from tbSaidaVolumeLote order by cdVolume) x'],
   ['marcadores', 'select cdVolume from tbSaidaVolume where cdVolume = :pCdVolume and cdSaida = :pCdSaida', ['pCdSaida', 'pCdVolume']],
+  ['marcadores', 'select cdVolume from tbSaidaVolume where cdVolume = :pNuncaRecebeValor', null, 'ligacao'],
 ];
 
 function rodarControles(esquema, nomesLigados) {
   let falhas = 0;
-  for (const [regra, texto, parametros] of CONTROLES) {
+  for (const [regra, texto, parametros, precisa] of CONTROLES) {
+    if (precisa === 'ligacao' && !nomesLigados) continue;  // no source folders given
     const nomes = nomesDosParametros(texto);
     const enviado = (() => { let r = ''; pedacos(texto, (tipo, t) => { r += tipo === 'texto' ? t.replace(/(^|[^:]):[A-Za-z_][A-Za-z0-9_]*/g, '$1?') : t; }); return r; })();
     const entrada = { texto, enviado, parametros: parametros || nomes };
