@@ -8,7 +8,9 @@
 //  - RegistrarConferido of a whole volume.
 // Without "--produtos N" it runs itself for volumes of 30, 300 and 3,000
 // products and prints their figures side by side: a scan's cost must stay
-// nearly flat as the volume grows.
+// nearly flat as the volume grows. Then 300 products again on a database
+// holding a year of history ("--historico", see uHistoricoAno.h), whose scan
+// and open are compared with the plain demo's.
 #include "domain/data/uDmProduto.h"
 #include "domain/data/uDmSaidaVolume.h"
 #include "domain/uModulosDados.h"
@@ -20,6 +22,7 @@
 #include "infra/uDmPrincipal.h"
 #include "infra/uLoggerSingleton.h"
 
+#include "bench/uHistoricoAno.h"
 #include "bench/uPastaDemo.h"
 
 #include <QCoreApplication>
@@ -80,22 +83,47 @@ struct TPiso {
 
 namespace {
 
+// One run of this program as a child; its summary figures.
+QList<double> Rodar(const QStringList& pArgumentos)
+{
+    QProcess filho;
+    filho.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    filho.start(QCoreApplication::applicationFilePath(), pArgumentos);
+    QList<double> valores;
+    if (!filho.waitForFinished(-1) || filho.exitCode() != 0) {
+        std::fprintf(stderr, "bench_motor %s failed\n", qUtf8Printable(pArgumentos.join(' ')));
+        return valores;
+    }
+    for (const QByteArray& linha : filho.readAllStandardOutput().split('\n'))
+        if (linha.startsWith("RESUMO "))
+            for (const QByteArray& v : linha.mid(7).simplified().split(' '))
+                valores << v.toDouble();
+    return valores;
+}
+
+void Imprimir(const char* pRotulo, const QList<double>& v)
+{
+    std::printf("%-14s %8.0f %10.2f %12.2f %12.2f %12.2f\n", pRotulo, v[0], v[1], v[2], v[3], v[4]);
+}
+
 int CompararTamanhos()
 {
-    std::printf("%8s %10s %12s %12s %12s\n", "products", "open ms", "scan med ms", "scan p99 ms", "finish ms");
+    std::printf("%-14s %8s %10s %12s %12s %12s\n", "database", "products", "open ms", "scan med ms", "scan p99 ms",
+                "finish ms");
+    QList<double> demo300;
     for (int produtos : {30, 300, 3000}) {
-        QProcess filho;
-        filho.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--produtos"), QString::number(produtos)});
-        if (!filho.waitForFinished(-1) || filho.exitCode() != 0) {
-            std::fprintf(stderr, "bench_motor --produtos %d failed\n", produtos);
+        const QList<double> v = Rodar({QStringLiteral("--produtos"), QString::number(produtos)});
+        if (v.size() < 5)
             return 1;
-        }
-        const QList<QByteArray> linhas = filho.readAllStandardOutput().split('\n');
-        for (const QByteArray& linha : linhas)
-            if (linha.startsWith("RESUMO "))
-                std::printf("%s\n", linha.mid(7).constData());
+        Imprimir("demo", v);
+        if (produtos == 300)
+            demo300 = v;
     }
+    const QList<double> h = Rodar({QStringLiteral("--produtos"), QStringLiteral("300"), QStringLiteral("--historico")});
+    if (h.size() < 5)
+        return 1;
+    Imprimir("year history", h);
+    std::printf("history / demo (300 products): open %.2f, scan median %.2f\n", h[1] / demo300[1], h[2] / demo300[2]);
     return 0;
 }
 
@@ -110,6 +138,8 @@ int main(int argc, char** argv)
     QTemporaryDir pasta;
     if (!ConectarCopiaDoDemo(pasta))
         return 1;
+    if (app.arguments().contains(QStringLiteral("--historico")))
+        HistoricoAno::GerarHistorico();
     Criar(kVolumes);
     THistorico historico;
     historico.SetCodigoUsuario(12);

@@ -1,9 +1,10 @@
 // Benchmark of the checking screen (not a test: it prints figures): a volume
-// of 300 products with two lots each opened in the real screen, offscreen,
-// then 300 product scans, each timed from its Enter to the screen ready for
-// the next (counts stored, lists reloaded, colours and labels painted). The
-// same scans through the checking engine alone, on an identical volume, give
-// the engine's own time.
+// of 300 products ("--produtos N" for another size) with two lots each opened
+// in the real screen, offscreen, then 300 product scans, each timed from its
+// Enter to the screen ready for the next (counts stored, the scanned product's
+// rows updated, colours and labels painted). The same scans through the
+// checking engine alone (lookup, count, the product's rows), on an identical
+// volume, give the engine's own time.
 #include "bench/uPastaDemo.h"
 #include "bench/uVolumeGrande.h"
 #include "domain/uModulosDados.h"
@@ -102,13 +103,14 @@ int main(int argc, char** argv)
     });
     volume->RegistrarEmConferencia(historico);
     TAmostras motor;
+    std::vector<int> contagem(kProdutos, 0);
     for (int n = 0; n < kLeituras; ++n) {
         const int i = Produto(n);
         motor.ms.push_back(Medir([&] {
             auto produto = TProduto::PegarProdutoConferencia(Ean(i));
-            volume->ConferirItens({{Lote(i, 0), 4, 0, 1}});
-            volume->ListarConferenciaProdutos();
-            volume->ListarConferenciaLotes();
+            volume->ConferirItens({{Lote(i, 0), 4, 0, ++contagem[i], contagem[i] - 1}});
+            volume->ListarConferenciaProduto(produto->Codigo());
+            volume->ListarConferenciaLotesProduto(produto->Codigo());
         }));
     }
 

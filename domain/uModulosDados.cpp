@@ -57,16 +57,22 @@ namespace {
 
 std::vector<std::function<void()>> gDestruidores;
 QStringList gCriados;
+std::vector<const TDataModule*> gModulos;
+bool gRodarCriacao = true;
 
 template <typename T>
 void Criar(T*& pGlobal)
 {
     pGlobal = new T();
+    TDataModule::EncerrarCriacao();
     gCriados << pGlobal->Nome();
+    gModulos.push_back(pGlobal);
     gDestruidores.push_back([&pGlobal] {
         delete pGlobal;
         pGlobal = nullptr;
     });
+    if (!gRodarCriacao)
+        return;
     try {
         pGlobal->DataModuleCreate();
     } catch (const std::exception& e) {
@@ -126,7 +132,17 @@ void Criar()
 
 void CriarCadastroGeral() { Criar(DmCadastroGeral); }
 
+void CriarSemConectar()
+{
+    gRodarCriacao = false;
+    Criar();
+    CriarCadastroGeral();
+    gRodarCriacao = true;
+}
+
 QStringList Criados() { return gCriados; }
+
+const std::vector<const TDataModule*>& Modulos() { return gModulos; }
 
 void Destruir()
 {
@@ -134,6 +150,7 @@ void Destruir()
         gDestruidores.back()();
         gDestruidores.pop_back();
         gCriados.removeLast();
+        gModulos.pop_back();
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 #include <QStringList>
+#include <vector>
+
+class TDataModule;
 
 // The process-wide data modules, created in one fixed order at start-up and
 // destroyed in the reverse order when the program ends.
@@ -11,8 +14,13 @@ namespace ModulosDados {
 void Criar();
 // Creates DmCadastroGeral, which comes after the main window.
 void CriarCadastroGeral();
+// Every module, DmCadastroGeral included, without running the creation
+// handlers: no connection is opened (the statement catalogue).
+void CriarSemConectar();
 // Names of the modules alive, in creation order.
 QStringList Criados();
+// The modules alive, in creation order.
+const std::vector<const TDataModule*>& Modulos();
 // Destroys every module created, last first.
 void Destruir();
 

@@ -26,8 +26,14 @@ int CodigoInt32(const QString& pCodigo)
     return ok ? codigo : 0;
 }
 
-// Opens a lookup with the code read as a number and as a barcode. The barcode
-// goes whole, however long: a cut code could equal a shorter barcode.
+// Barcodes are varchar(255) (tbProdutoEAN.nmEAN). A longer code is neither a
+// barcode nor a product code: it is refused before any statement runs, since a
+// cut code could equal a shorter barcode and SQL Server refuses long text.
+const int TamanhoMaximoCodigo = 255;
+
+bool CodigoCabeNaColuna(const QString& pCodigo) { return pCodigo.size() <= TamanhoMaximoCodigo; }
+
+// Opens a lookup with the code read as a number and as a barcode.
 void AbrirBusca(TQuery& q, const QVariant& pCdProduto, const QString& pCodigo)
 {
     q.Fechar();
@@ -88,6 +94,8 @@ void TProduto::SetEndereco(std::unique_ptr<TEndereco> p)
 std::unique_ptr<TProduto> TProduto::PegarProdutoConferencia(const QString& pCodigo)
 {
     const QString codigo = RemoverEspacos(pCodigo);
+    if (!CodigoCabeNaColuna(codigo))
+        FalharBusca("TProduto", SuporteNaoEncontrado + QStringLiteral("Produto não encontrado!"));
     TQuery& q = dmProduto->qryPegarProdutoConferencia;
     TFecharAoSair fechar{q};
     AbrirBusca(q, CodigoInt64(codigo), codigo);
@@ -107,6 +115,8 @@ std::unique_ptr<TProduto> TProduto::PegarProdutoConferencia(const QString& pCodi
 std::unique_ptr<TProduto> TProduto::PegarProduto(const QString& pCodigo)
 {
     const QString codigo = RemoverEspacos(pCodigo);
+    if (!CodigoCabeNaColuna(codigo))
+        FalharBusca("TProduto", QStringLiteral("Produto não encontrado!"));
     TQuery& q = dmProduto->qryPegarProduto;
     TFecharAoSair fechar{q};
     AbrirBusca(q, CodigoInt32(codigo), codigo);

@@ -82,6 +82,9 @@ public:
     void ConferirItens(const std::vector<TContagemLote>& pContagens);
     TPacoteDados ListarConferenciaProdutos();
     TPacoteDados ListarConferenciaLotes();
+    // The same lists for one product only: the rows a scan of it changed.
+    TPacoteDados ListarConferenciaProduto(qint64 pCodigoProduto);
+    TPacoteDados ListarConferenciaLotesProduto(qint64 pCodigoProduto);
     void AjustarLotes(qint64 pCodigoProduto, int pQtdProduto, int pQtdConferida, const TPacoteDados& pLotes);
     TPacoteDados ListarEstoquePendenciaConferencia();
     void RegistrarConferido(THistorico& pHistorico);

@@ -186,6 +186,26 @@ TPacoteDados TSaidaVolume::ListarConferenciaLotes()
     }
 }
 
+TPacoteDados TSaidaVolume::ListarConferenciaProduto(qint64 pCodigoProduto)
+{
+    try {
+        dmSaidaVolume->qryListarConferenciaProduto.Param(QStringLiteral("pCdProduto"), pCodigoProduto);
+        return ListarDoVolume(dmSaidaVolume->qryListarConferenciaProduto, FCodigo);
+    } catch (const std::exception& e) {
+        MostrarELevantar(QStringLiteral("Informe esse Código: Orvik_026/528 "), e);
+    }
+}
+
+TPacoteDados TSaidaVolume::ListarConferenciaLotesProduto(qint64 pCodigoProduto)
+{
+    try {
+        dmSaidaVolume->qryListarConferenciaLotesProduto.Param(QStringLiteral("pCdProduto"), pCodigoProduto);
+        return ListarDoVolume(dmSaidaVolume->qryListarConferenciaLotesProduto, FCodigo);
+    } catch (const std::exception& e) {
+        MostrarELevantar(QStringLiteral("Informe esse Código: Orvik_038/038 "), e);
+    }
+}
+
 TPacoteDados TSaidaVolume::ListarEstoquePendenciaConferencia()
 {
     return ListarDoVolume(dmSaidaVolume->qryListarEstoquePendenciaConferencia, FCodigo);

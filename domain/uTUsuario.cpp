@@ -110,8 +110,15 @@ void TUsuario::AlterarSenha(int pCodigo, const QString& pNovaSenha)
     TQuery& q = dmUsuario->qryAlterarSenha;
     q.Fechar();
     q.Param(QStringLiteral("pNovaSenha"), EmbaralharTexto(pNovaSenha)).Param(QStringLiteral("pCdUsuario"), pCodigo);
-    // A user removed meanwhile would otherwise be told the change succeeded.
-    if (q.Executar() == 0)
+    q.Executar();
+    // A user removed meanwhile must not be told the change succeeded. SQL
+    // Server sends no count of changed rows (NOCOUNT), so the row is read back.
+    TQuery& gravada = dmUsuario->qryPegarSenha;
+    gravada.Fechar();
+    TFecharAoSair fechar{gravada};
+    gravada.Param(QStringLiteral("pCdUsuario"), pCodigo);
+    gravada.Abrir();
+    if (gravada.Eof())
         FalharBusca("TUsuario", kNaoEncontrado);
 }
 

@@ -47,6 +47,11 @@ public:
     // Text concatenation and conversion of a number to text.
     virtual QString Concatenar(const QString& pA, const QString& pB) const = 0;
     virtual QString ParaTexto(const QString& pExpr) const = 0;
+    // A text parameter typed as the varchar(255) columns it is compared with.
+    // Clients bind strings as Unicode, and long ones as long text: SQL Server
+    // then converts the column instead of seeking its index, and refuses long
+    // text in "=". Identity where parameters already take the column's type.
+    virtual QString ParametroTexto(const QString& pParametro) const { return pParametro; }
     // Table hints: read without waiting for other stations' locks; and hold
     // the rows read until the transaction ends.
     virtual QString SemBloqueio() const = 0;

@@ -90,6 +90,11 @@ QString TDialetoSqlServer::ParaTexto(const QString& pExpr) const
     return QStringLiteral("CAST(%1 AS varchar(255))").arg(pExpr);
 }
 
+QString TDialetoSqlServer::ParametroTexto(const QString& pParametro) const
+{
+    return QStringLiteral("CAST(%1 AS varchar(255))").arg(pParametro);
+}
+
 QString TDialetoSqlServer::SemBloqueio() const { return QStringLiteral(" WITH (READUNCOMMITTED)"); }
 
 QString TDialetoSqlServer::BloqueioAtualizacao() const

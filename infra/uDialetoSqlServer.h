@@ -22,6 +22,7 @@ public:
     QString SemZerosAEsquerda(const QString& pExpr) const override;
     QString Concatenar(const QString& pA, const QString& pB) const override;
     QString ParaTexto(const QString& pExpr) const override;
+    QString ParametroTexto(const QString& pParametro) const override;
     QString SemBloqueio() const override;
     QString BloqueioAtualizacao() const override;
     QString VersaoServidor() const override;

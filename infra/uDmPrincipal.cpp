@@ -147,12 +147,12 @@ TdmPrincipal::TdmPrincipal()
                 [](const TDialeto& d) { return QStringLiteral("select %1 as Data").arg(d.DataHoraServidor()); },
                 TConexao::Secundaria),
       QryVersionAutorizhed(QStringLiteral("QryVersionAutorizhed"),
-                           QStringLiteral("Select Versao From TbModulo Where CdModulo = :pCdModulo")),
+                           QStringLiteral("Select Versao From TbModulo Where cdModulo = :pCdModulo")),
       QryAutorizhedNewVersion(QStringLiteral("QryAutorizhedNewVersion"),
-                              QStringLiteral("Select Versao From TbModulo Where CdModulo = :pCdModulo")),
+                              QStringLiteral("Select Versao From TbModulo Where cdModulo = :pCdModulo")),
       qryAtualizarVersao(QStringLiteral("qryAtualizarVersao"),
                          QStringLiteral("Update TbModulo Set Versao = SUBSTRING(:pVersao, 1, 50) "
-                                        "Where CdModulo = :pCdModulo"))
+                                        "Where cdModulo = :pCdModulo"))
 {
     const quint64 n = ++gGeracoes;
     FNomePrincipal = QStringLiteral("cntPrincipal#%1").arg(n);

@@ -1,5 +1,6 @@
 #include "infra/uQuery.h"
 
+#include "infra/uDataModule.h"
 #include "infra/uDmPrincipal.h"
 #include "infra/uErro.h"
 
@@ -150,6 +151,7 @@ TQuery::TQuery(QString pNome, QString pSql, TConexao pConexao)
 TQuery::TQuery(QString pNome, TGeradorSql pSql, TConexao pConexao)
     : FNome(std::move(pNome)), FGerador(std::move(pSql)), FConexao(pConexao)
 {
+    TDataModule::RegistrarConsulta(this);
 }
 
 TQuery::~TQuery() = default;
@@ -228,12 +230,10 @@ void TQuery::Abrir()
     FLidas = FNaLinha ? 1 : 0;
 }
 
-int TQuery::Executar()
+void TQuery::Executar()
 {
     Rodar();
-    int afetadas = FPreparado->Consulta.numRowsAffected();
     FPreparado->Consulta.finish();
-    return afetadas;
 }
 
 void TQuery::Fechar()

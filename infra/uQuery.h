@@ -31,6 +31,8 @@ public:
     const QString& Nome() const { return FNome; }
     // The SQL text for the dialect of the connection it runs on.
     QString Sql() const;
+    // The SQL text for a given dialect, without a connection (the catalogue).
+    QString SqlPara(const TDialeto& pDialeto) const { return FGerador(pDialeto); }
 
     // Parameters are matched by name without regard to case; one that is never
     // set is sent as NULL.
@@ -39,8 +41,10 @@ public:
 
     // Runs a statement that returns rows and stands on the first one.
     void Abrir();
-    // Runs a statement that returns no rows; the number of rows it changed.
-    int Executar();
+    // Runs a statement that returns no rows. SQL Server sessions run with
+    // NOCOUNT on and send no count of changed rows, so no decision may rest
+    // on one: read the row instead.
+    void Executar();
     void Fechar();
 
     bool Ativo() const { return FAtivo; }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Saves PNG pictures of the station's windows to build/capturas/ for review:
 # the main window with the login, the password change, the station
-# configuration, the version notes and the about box. No display needed
+# configuration, the version notes and the about box; the checking screen
+# during a check (rows white, yellow and green, the selected row in each),
+# the red window of a refused scan and the finish dialog. No display needed
 # (offscreen); with xvfb-run installed, CAPTURAS_XVFB=1 uses a real X server.
 set -euo pipefail
 cd "$(dirname "$0")/.."

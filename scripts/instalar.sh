@@ -2,6 +2,7 @@
 # Installs the Debian 12 packages the station needs to build, run, test,
 # benchmark, package and capture its windows and reports.
 # Idempotent: installs only what is missing, and changes nothing when all is there.
+# Also the npm packages of tests/sqlserver (npm ci, pinned by package-lock.json).
 set -euo pipefail
 
 PACOTES=(
@@ -18,7 +19,27 @@ faltando=()
 for p in "${PACOTES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltando+=("$p")
 done
-((${#faltando[@]})) || exit 0
+# Node.js runs the checks of the SQL Server texts (tests/sqlserver); any
+# Node.js already on the machine will do, else Debian's.
+command -v node >/dev/null && command -v npm >/dev/null || faltando+=(nodejs npm)
+
+# The T-SQL grammar of those checks, at the version its lock file pins.
+instalar_verificador() {
+  local pasta
+  pasta="$(cd "$(dirname "$0")/.." && pwd)/tests/sqlserver"
+  if [ ! -d "$pasta/node_modules/node-sql-parser" ] || [ "$pasta/package-lock.json" -nt "$pasta/node_modules/.package-lock.json" ]; then
+    echo "Instalando os pacotes npm de tests/sqlserver"
+    if ! (cd "$pasta" && npm ci --no-audit --no-fund --loglevel=error); then
+      echo "npm ci em tests/sqlserver falhou (sem acesso ao registro do npm?)." >&2
+      exit 1
+    fi
+  fi
+}
+
+if ! ((${#faltando[@]})); then
+  instalar_verificador
+  exit 0
+fi
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then
@@ -39,3 +60,4 @@ if ! DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-re
   echo "A instalação de ${faltando[*]} falhou (veja a mensagem do apt acima)." >&2
   exit 1
 fi
+instalar_verificador

@@ -1,10 +1,14 @@
 #include "domain/data/uDmParametro.h"
 
+#include "infra/uDialeto.h"
+
 TdmParametro* dmParametro = nullptr;
 
 TdmParametro::TdmParametro()
     : TDataModule(QStringLiteral("dmParametro")),
-      qryPegarParametro(QStringLiteral("qryPegarParametro"),
-                        QStringLiteral("select vlParametro from tbParametro where nmParametro = :pNmParametro"))
+      qryPegarParametro(QStringLiteral("qryPegarParametro"), [](const TDialeto& d) {
+          return QStringLiteral("select vlParametro from tbParametro where nmParametro = %1")
+              .arg(d.ParametroTexto(QStringLiteral(":pNmParametro")));
+      })
 {
 }

@@ -10,45 +10,59 @@ namespace {
 // barcodes, or a number that is one product's code and another's barcode.
 // The rows are ranked so the lookups take the same one on every server:
 // a barcode match before a product-code match, then the fewest units.
-const char* const OrdemDosCandidatos = " order by Ordem, qtEAN, pro.cdProduto";
+// (SQLite orders a UNION by the names given with AS only.)
+const char* const OrdemDosCandidatos = " order by Ordem, qtEAN, cdProduto";
 
-// Both lookups read without waiting for other stations' locks: a scan must
+// Each lookup is two, joined by UNION ALL: by barcode (index ixProdutoEANCodigo)
+// and by product code (the product's key). One OR across the two joined tables
+// would leave the server nothing but a scan on every product scan. The barcode
+// parameter takes the column's type from the dialect, so the comparison seeks
+// the index. Both read without waiting for other stations' locks: a scan must
 // not stall behind a long transaction elsewhere.
 QString PegarProdutoConferencia(const TDialeto& d)
 {
     return QStringLiteral(R"(
-select distinct pro.cdProduto, pro.nmProduto, coalesce(ean.qtEAN, 1) as qtEAN,
-       case when ean.nmEAN = :pNmEAN then 0 else 1 end as Ordem
+select pro.cdProduto as cdProduto, pro.nmProduto, ean.qtEAN as qtEAN, 0 as Ordem
+  from tbProdutoEAN ean%1
+ inner join tbProduto pro%1 on pro.cdProduto = ean.cdProduto
+ where ean.nmEAN = %2
+union all
+select pro.cdProduto as cdProduto, pro.nmProduto, coalesce(ean.qtEAN, 1) as qtEAN, 1 as Ordem
   from tbProduto pro%1
   left join tbProdutoEAN ean%1 on ean.cdProduto = pro.cdProduto
  where pro.cdProduto = :pCdProduto
-    or ean.nmEAN = :pNmEAN
-)").arg(d.SemBloqueio())
+)").arg(d.SemBloqueio(), d.ParametroTexto(QStringLiteral(":pNmEAN")))
         + QLatin1String(OrdemDosCandidatos);
 }
+
+const char* const ColunasProduto = R"(pro.cdProduto as cdProduto, pro.nmProduto, pro.Embalagem, pro.Altura, pro.Largura,
+       pro.Comprimento, pro.Volume, pro.Peso, pro.Liquido, pro.EstoqueMinimo, pro.EstoqueMaximo,
+       pro.ValidadeMinimaEntrada, pro.dtValidadeMinimaEntrada,
+       pro.ValidadeMinimaSaida, pro.dtValidadeMinimaSaida,
+       pro.cdFabricante, pro.nmFabricante, pro.cdProdutoControle, pro.nmProdutoControle,
+       pro.cdEndereco, pro.nmEndereco, pro.nmEAN, pro.ControlSNGPC)";
 
 // Barcodes are compared with leading zeros ignored on both sides. A code of
 // zeros only is left with nothing to compare: it matches no barcode (SQL
 // Server's STUFF gives NULL there, SQLite's ltrim an empty text).
 QString PegarProduto(const TDialeto& d)
 {
-    const QString mesmoEan = QStringLiteral("(%1 = %2 and %2 <> '')")
-                                 .arg(d.SemZerosAEsquerda(QStringLiteral("ean.nmEAN")),
-                                      d.SemZerosAEsquerda(QStringLiteral(":pNmEAN")));
+    const QString codigo = d.ParametroTexto(QStringLiteral(":pNmEAN"));
+    const QString semZeros = d.SemZerosAEsquerda(codigo);
     return QStringLiteral(R"(
-select distinct pro.cdProduto, pro.nmProduto, pro.Embalagem, pro.Altura, pro.Largura,
-       pro.Comprimento, pro.Volume, pro.Peso, pro.Liquido, pro.EstoqueMinimo, pro.EstoqueMaximo,
-       pro.ValidadeMinimaEntrada, pro.dtValidadeMinimaEntrada,
-       pro.ValidadeMinimaSaida, pro.dtValidadeMinimaSaida,
-       pro.cdFabricante, pro.nmFabricante, pro.cdProdutoControle, pro.nmProdutoControle,
-       pro.cdEndereco, pro.nmEndereco, pro.nmEAN, pro.ControlSNGPC,
-       coalesce(ean.qtEAN, 1) as qtEAN,
-       case when ean.nmEAN = :pNmEAN then 0 when %2 then 1 else 2 end as Ordem
-  from vwProduto pro%1
-  left join tbProdutoEAN ean%1 on ean.cdProduto = pro.cdProduto
+select %1,
+       ean.qtEAN as qtEAN, case when ean.nmEAN = %3 then 0 else 1 end as Ordem
+  from tbProdutoEAN ean%2
+ inner join vwProduto pro%2 on pro.cdProduto = ean.cdProduto
+ where %4 = %5 and %5 <> ''
+union all
+select %1,
+       coalesce(ean.qtEAN, 1) as qtEAN, 2 as Ordem
+  from vwProduto pro%2
+  left join tbProdutoEAN ean%2 on ean.cdProduto = pro.cdProduto
  where pro.cdProduto = :pCdProduto
-    or %2
-)").arg(d.SemBloqueio(), mesmoEan)
+)").arg(QLatin1String(ColunasProduto), d.SemBloqueio(), codigo,
+        d.SemZerosAEsquerda(QStringLiteral("ean.nmEAN")), semZeros)
         + QLatin1String(OrdemDosCandidatos);
 }
 

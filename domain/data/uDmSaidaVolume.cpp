@@ -27,6 +27,34 @@ const char* const kConferidoPorProduto =
     " where cnf.cdVolume = :pCdVolume\n"
     " group by lot.cdProduto";
 
+// The checking rows summed per product, and one row per checking row; the
+// whole volume's, or (pFiltro) one product's, the rows a scan changes.
+QString ListaProdutos(const char* pFiltro)
+{
+    return S("select prd.cdProduto, prd.nmProduto, prd.nmEAN, prd.nmEndereco, prd.nmFabricante,\n"
+             "       cnf.cdEstoqueTipo, cnf.cdEndereco, vpr.qtEmbalagem,\n"
+             "       SUM(cnf.qtSolicitada) as qtSolicitada, SUM(cnf.qtConferida) as qtConferida\n"
+             "  from tbSaidaVolume vlm\n"
+             " inner join tbSaidaVolumeProduto vpr on vpr.cdVolume = vlm.cdVolume\n"
+             " inner join vwProduto prd on prd.cdProduto = vpr.cdProduto\n"
+             " inner join tbSaidaVolumeConferencia cnf on cnf.cdVolume = vlm.cdVolume\n"
+             " inner join tbLote lot on lot.cdLote = cnf.cdLote and lot.cdProduto = vpr.cdProduto\n"
+             " where vlm.cdVolume = :pCdVolume")
+           + S(pFiltro)
+           + S("\n group by prd.cdProduto, prd.nmProduto, prd.nmEAN, prd.nmEndereco, prd.nmFabricante,\n"
+               "          cnf.cdEstoqueTipo, cnf.cdEndereco, vpr.qtEmbalagem");
+}
+
+QString ListaLotes(const char* pFiltro)
+{
+    return S("select lot.cdProduto, cnf.cdLote, lot.nmLote, lot.dtVencimento, cnf.cdEstoqueTipo, cnf.cdEndereco,\n"
+             "       cnf.qtSolicitada, cnf.qtConferida\n"
+             "  from tbSaidaVolumeConferencia cnf\n"
+             " inner join tbLote lot on lot.cdLote = cnf.cdLote\n"
+             " where cnf.cdVolume = :pCdVolume")
+           + S(pFiltro);
+}
+
 QString SqlEstoquePendencia(const TDialeto&)
 {
     // Stock of the products still pending: pallet addresses first, then the
@@ -143,24 +171,10 @@ TdmSaidaVolume::TdmSaidaVolume()
                            "   and coalesce(cdEndereco, 0) = :pCdEndereco")),
       Q(qryContarConferencia,
         S("select count(*) as Quantidade from tbSaidaVolumeConferencia where cdVolume = :pCdVolume")),
-      Q(qryListarConferenciaProdutos,
-        S("select prd.cdProduto, prd.nmProduto, prd.nmEAN, prd.nmEndereco, prd.nmFabricante,\n"
-          "       cnf.cdEstoqueTipo, cnf.cdEndereco, vpr.qtEmbalagem,\n"
-          "       SUM(cnf.qtSolicitada) as qtSolicitada, SUM(cnf.qtConferida) as qtConferida\n"
-          "  from tbSaidaVolume vlm\n"
-          " inner join tbSaidaVolumeProduto vpr on vpr.cdVolume = vlm.cdVolume\n"
-          " inner join vwProduto prd on prd.cdProduto = vpr.cdProduto\n"
-          " inner join tbSaidaVolumeConferencia cnf on cnf.cdVolume = vlm.cdVolume\n"
-          " inner join tbLote lot on lot.cdLote = cnf.cdLote and lot.cdProduto = vpr.cdProduto\n"
-          " where vlm.cdVolume = :pCdVolume\n"
-          " group by prd.cdProduto, prd.nmProduto, prd.nmEAN, prd.nmEndereco, prd.nmFabricante,\n"
-          "          cnf.cdEstoqueTipo, cnf.cdEndereco, vpr.qtEmbalagem")),
-      Q(qryListarConferenciaLotes,
-        S("select lot.cdProduto, cnf.cdLote, lot.nmLote, lot.dtVencimento, cnf.cdEstoqueTipo, cnf.cdEndereco,\n"
-          "       cnf.qtSolicitada, cnf.qtConferida\n"
-          "  from tbSaidaVolumeConferencia cnf\n"
-          " inner join tbLote lot on lot.cdLote = cnf.cdLote\n"
-          " where cnf.cdVolume = :pCdVolume")),
+      Q(qryListarConferenciaProdutos, ListaProdutos("")),
+      Q(qryListarConferenciaProduto, ListaProdutos("\n   and vpr.cdProduto = :pCdProduto")),
+      Q(qryListarConferenciaLotes, ListaLotes("")),
+      Q(qryListarConferenciaLotesProduto, ListaLotes("\n   and lot.cdProduto = :pCdProduto")),
       Q(qryListarEstoquePendenciaConferencia, Gerador(&SqlEstoquePendencia)),
       Q(qryAjustarLote,
         S("insert into tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtConferida)\n"

@@ -28,7 +28,9 @@ public:
     TQuery qryContagemLote;
     TQuery qryContarConferencia;
     TQuery qryListarConferenciaProdutos;
+    TQuery qryListarConferenciaProduto;
     TQuery qryListarConferenciaLotes;
+    TQuery qryListarConferenciaLotesProduto;
     TQuery qryListarEstoquePendenciaConferencia;
     TQuery qryAjustarLote;
     TQuery qryLimparConferenciaProduto;

@@ -1,10 +1,16 @@
 // Saves PNG pictures of the station's windows for review: the main window
 // with the login, the password change, the station configuration, the version
-// notes and the about box. Runs on a copy of the demo database beside the
-// program; usage: capturas <output folder>. See scripts/capturas.sh.
+// notes and the about box; then the checking screen during a check of volume
+// 700301 (rows white, yellow and green, the selected one in each colour), the
+// red window of a refused scan and the finish dialog. Runs on a copy of the
+// demo database beside the program; usage: capturas <output folder>. See
+// scripts/capturas.sh.
 #include "app/uInicializacao.h"
 #include "infra/uAplicacao.h"
 #include "infra/uPrompts.h"
+#include "ui/checking/uFrmErro.h"
+#include "ui/checking/uFrmSaidaConferir.h"
+#include "ui/checking/uFrmSaidaConferirFinalizar.h"
 #include "ui/shell/uFrmNotasVersao.h"
 #include "ui/shell/uFrmPrincipal.h"
 #include "ui/shell/uFrmSobre.h"
@@ -17,25 +23,38 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <deque>
 #include <functional>
 
 namespace {
 
 QString gDestino;
 int gFalhas = 0;
+// Answers given before the default one, in order.
+std::deque<bool> gRespostas;
+
+void Salvar(const QString& pNome, QWidget* pDialogo = nullptr, QWidget* pJanela = nullptr);
 
 // Messages are written out instead of shown: nothing may wait for a person.
+// Questions get the answer Enter would give, unless one is queued; the red
+// window of a refused scan is pictured over the window it belongs to.
 class TPromptsCaptura : public IPrompts {
 public:
-    bool Perguntar(const QString& pTexto, const QString&, TIcone, bool) override
+    bool Perguntar(const QString& pTexto, const QString&, TIcone, bool pPadraoSim) override
     {
-        std::fprintf(stderr, "pergunta: %s [Não]\n", qUtf8Printable(pTexto));
-        return false;
+        bool resposta = pPadraoSim;
+        if (!gRespostas.empty()) {
+            resposta = gRespostas.front();
+            gRespostas.pop_front();
+        }
+        std::fprintf(stderr, "pergunta: %s [%s]\n", qUtf8Printable(pTexto), resposta ? "Sim" : "Não");
+        return resposta;
     }
     void Informar(const QString& pTexto, const QString&, TIcone) override
     {
@@ -45,18 +64,27 @@ public:
     {
         std::fprintf(stderr, "erro: %s\n", qUtf8Printable(pTexto));
     }
-    void MostrarErroConferencia(const QString& pTexto) override { MostrarErro(pTexto, QString()); }
+    void MostrarErroConferencia(const QString& pTexto) override
+    {
+        MostrarErro(pTexto, QString());
+        QWidget* janela = QApplication::activeWindow();
+        TfrmErro erro(janela);
+        erro.DefinirTexto(pTexto);
+        erro.show();
+        Salvar(QStringLiteral("09-conferencia-erro.png"), &erro, janela);
+        erro.close();
+    }
     QString EscolherArquivoSalvar(const QString&, const QString&, const QString&, const QString&) override
     {
         return QString();
     }
 };
 
-// The main window with a dialog drawn where it stands over it.
-void Salvar(const QString& pNome, QWidget* pDialogo = nullptr)
+// The main window (or pJanela) with a dialog drawn where it stands over it.
+void Salvar(const QString& pNome, QWidget* pDialogo, QWidget* pJanela)
 {
     QApplication::processEvents();
-    QPixmap imagem = frmPrincipal->grab();
+    QPixmap imagem = (pJanela ? pJanela : frmPrincipal)->grab();
     if (pDialogo) {
         // Centred over the main window, as on a screen of its size.
         QPainter p(&imagem);
@@ -84,6 +112,53 @@ void QuandoAbrir(std::function<void(T*)> pPasso)
         }
     });
     timer->start();
+}
+
+// A scanner's code and Enter, typed into the focused control.
+void Ler(const QString& pCodigo)
+{
+    auto teclar = [](int pTecla, const QString& pTexto) {
+        QWidget* foco = QApplication::focusWidget();
+        if (!foco)
+            return;
+        QKeyEvent pressionada(QEvent::KeyPress, pTecla, Qt::NoModifier, pTexto);
+        QApplication::sendEvent(foco, &pressionada);
+        QKeyEvent solta(QEvent::KeyRelease, pTecla, Qt::NoModifier, pTexto);
+        QApplication::sendEvent(foco, &solta);
+    };
+    for (QChar c : pCodigo)
+        teclar(c.unicode(), QString(c));
+    teclar(Qt::Key_Return, QStringLiteral("\r"));
+}
+
+// Volume 700301: LOSARTANA stays white, IBUPROFENO turns yellow, SHAMPOO
+// green; the last product read is the selected row.
+void Conferencia(TfrmSaidaConferir* pTela)
+{
+    // A fixed size for the pictures, whatever the screen the program sees.
+    pTela->setWindowState(Qt::WindowNoState);
+    pTela->resize(1100, 680);
+    pTela->activateWindow();
+    QApplication::processEvents();
+    pTela->edtCodigoVolume->setFocus();
+    Ler(QStringLiteral("700301"));
+    Salvar(QStringLiteral("06-conferencia-branca-selecionada.png"), nullptr, pTela);
+    for (int i = 0; i < 6; ++i)
+        Ler(QStringLiteral("7897788005111"));
+    Salvar(QStringLiteral("07-conferencia-verde-selecionada.png"), nullptr, pTela);
+    for (int i = 0; i < 2; ++i)
+        Ler(QStringLiteral("7896543002037"));
+    Salvar(QStringLiteral("08-conferencia-amarela-selecionada.png"), nullptr, pTela);
+    Ler(QStringLiteral("7897788005111"));  // a seventh SHAMPOO of 6: the red window
+
+    QuandoAbrir<TfrmSaidaConferirFinalizar>([pTela](TfrmSaidaConferirFinalizar* finalizar) {
+        Salvar(QStringLiteral("10-conferencia-finalizar.png"), finalizar, pTela);
+        finalizar->reject();
+    });
+    pTela->actFinalizar->trigger();
+    gRespostas.push_back(true);  // cancel the check: the copy of the database stays as it was
+    pTela->actCancelar->trigger();
+    pTela->actCancelar->trigger();  // idle: closes the screen
 }
 
 void Roteiro()
@@ -123,6 +198,9 @@ void Roteiro()
                 sobre->reject();
             });
             frmPrincipal->Sobre1->trigger();
+
+            QuandoAbrir<TfrmSaidaConferir>([](TfrmSaidaConferir* tela) { Conferencia(tela); });
+            frmPrincipal->Sada1->trigger();
             QCoreApplication::exit(gFalhas);
         });
     });

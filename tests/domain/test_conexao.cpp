@@ -1,4 +1,5 @@
 #include "domain/data/uDmHistorico.h"
+#include "domain/data/uDmProduto.h"
 #include "domain/uModulosDados.h"
 #include "domain/uTHistorico.h"
 #include "infra/uAplicacao.h"
@@ -110,6 +111,25 @@ TEST_F(Conexao, ModulosCriadosNaOrdemEAlcancaveis)
     ASSERT_NE(dmHistorico, nullptr);
     ModulosDados::CriarCadastroGeral();
     EXPECT_EQ(ModulosDados::Criados().last(), "DmCadastroGeral");
+}
+
+// The statement catalogue lists each module's statements from the module
+// itself: every member, in declaration order, and nothing built elsewhere.
+TEST_F(Conexao, ModulosListamSuasConsultas)
+{
+    auto nomes = [](const TDataModule* pModulo) {
+        QStringList r;
+        for (const TQuery* q : pModulo->Consultas())
+            r << q->Nome();
+        return r;
+    };
+    EXPECT_EQ(nomes(dmProduto), QStringList({"qryPegarProduto", "qryPegarProdutoConferencia", "qryListarLotes"}));
+    EXPECT_EQ(nomes(dmPrincipal),
+              QStringList({"qryData", "FdQryData", "QryVersionAutorizhed", "QryAutorizhedNewVersion", "qryAtualizarVersao"}));
+    TQuery avulsa(QStringLiteral("qryAvulsa"), QStringLiteral("select 1"));
+    for (const TDataModule* m : ModulosDados::Modulos())
+        EXPECT_FALSE(nomes(m).contains("qryAvulsa")) << m->Nome().toStdString();
+    EXPECT_EQ(ModulosDados::Modulos().size(), size_t(ModulosDados::Criados().size()));
 }
 
 TEST_F(Conexao, ComandosDaConexaoPrincipalNoLogEmDebugSemValores)

@@ -5,10 +5,14 @@
 #include "domain/uTFabricante.h"
 #include "domain/uTProduto.h"
 #include "domain/uTProdutoControle.h"
+#include "domain/data/uDmProduto.h"
+#include "infra/uDmPrincipal.h"
 #include "infra/uErro.h"
 #include "infra/uLoggerSingleton.h"
 #include "tests/fixtures/banco/uBancoTeste.h"
 #include "tests/fixtures/banco/uCenario.h"
+
+#include <QSqlQuery>
 
 #include <algorithm>
 #include <functional>
@@ -16,6 +20,11 @@
 namespace {
 
 const qint64 CodigoLongo = Q_INT64_C(3000000000);  // above the 32-bit range
+
+// Barcodes at the column's edges: 128 characters (the first a SQL Server ODBC
+// client binds as long text), and 255, the column's size.
+const QString Ean128 = QString(127, QLatin1Char('8')) + QLatin1Char('1');
+const QString Ean255 = QString(254, QLatin1Char('5')) + QLatin1Char('2');
 
 // The message a lookup raised, or "" when it found something.
 std::string Falha(const std::function<void()>& pBusca)
@@ -48,7 +57,9 @@ protected:
             .Produto(501, "EAN 555", "555")
             .Produto(4242, "CODIGO QUE E EAN DE OUTRO")
             .Produto(900, "EAN IGUAL A CODIGO", QString(), "4242", 6)
-            .Produto(600, "EAN DE 25", "1234567890123456789012345");
+            .Produto(600, "EAN DE 25", "1234567890123456789012345")
+            .Produto(700, "EAN DE 128", Ean128)
+            .Produto(701, "EAN DE 255", Ean255);
     }
 
     // Restarts the log at DEBUG, where every statement leaves a line.
@@ -95,6 +106,49 @@ TEST_F(Produto, ConferenciaResolveCodigoOuCodigoDeBarrasExato)
         EXPECT_EQ(p->Fabricante(), nullptr) << "the scan reads code, name and units only";
     }
     EXPECT_EQ(TProduto::PegarProdutoConferencia("100")->Nome(), "DIPIRONA 500MG");
+}
+
+// Codes as long as the barcode column are looked up; longer ones are refused
+// with the lookup's own message before any statement is sent.
+TEST_F(Produto, CodigosAteOTamanhoDaColunaSaoBuscadosEMaioresRecusadosSemComando)
+{
+    LogEmDebug();
+    EXPECT_EQ(TProduto::PegarProdutoConferencia(Ean128)->Codigo(), 700);
+    EXPECT_EQ(TProduto::PegarProdutoConferencia(Ean255)->Codigo(), 701);
+    EXPECT_EQ(TProduto::PegarProduto(QLatin1Char('0') + Ean128)->Codigo(), 700);
+    EXPECT_EQ(TProduto::PegarProduto(Ean255)->Codigo(), 701);
+    const int comandos = ComandosNoLog();
+    EXPECT_EQ(comandos, 4);
+    const QString longo = Ean255 + QLatin1Char('7');
+    EXPECT_EQ(Falha([&] { TProduto::PegarProdutoConferencia(longo); }),
+              "Informe esse Código: Orvik_789/112 Produto não encontrado!");
+    EXPECT_EQ(Falha([&] { TProduto::PegarProduto(longo); }), "Produto não encontrado!");
+    EXPECT_EQ(Falha([&] { TProduto::PegarProduto(QString(300, QLatin1Char('0')) + QLatin1Char('1')); }),
+              "Produto não encontrado!");
+    EXPECT_EQ(ComandosNoLog(), comandos) << "no statement for a code longer than the column";
+}
+
+// The scan's lookup reaches its rows through indexes only, by barcode and by
+// product code: a scan of the products on every beep would grow with the
+// catalogue. (The embedded database's plan; SQL Server uses the same indexes.)
+TEST_F(Produto, BuscaDaConferenciaSoPorIndices)
+{
+    if (EmSqlServer())
+        GTEST_SKIP() << "plan of the embedded database";
+    QStringList nomes;
+    const QString sql = ConverterParametros(dmProduto->qryPegarProdutoConferencia.Sql(), nomes);
+    QSqlQuery plano(dmPrincipal->Banco(TConexao::Principal));
+    ASSERT_TRUE(plano.prepare(QStringLiteral("explain query plan ") + sql));
+    for (int i = 0; i < nomes.size(); ++i)
+        plano.bindValue(i, QVariant());
+    ASSERT_TRUE(plano.exec());
+    QStringList passos;
+    while (plano.next())
+        passos << plano.value(3).toString();
+    const QString texto = passos.join(QLatin1Char('\n'));
+    EXPECT_TRUE(texto.contains("SEARCH ean USING INDEX ixProdutoEANCodigo (nmEAN=?)")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("SEARCH pro USING INTEGER PRIMARY KEY")) << texto.toStdString();
+    EXPECT_FALSE(texto.contains("SCAN")) << texto.toStdString();
 }
 
 TEST_F(Produto, PegarProdutoIgnoraZerosAEsquerdaELeCodigoDe32Bits)

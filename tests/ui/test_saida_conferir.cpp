@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <functional>
+#include <random>
 #include <utility>
 
 namespace {
@@ -424,4 +425,38 @@ TEST_F(TelaConferencia, ReinicioDeUmVolumeQueOutraEstacaoFinalizouPerguntaDeNovo
     EXPECT_EQ(Status(701), 6);
     EXPECT_EQ(Contar("select count(*) from tbSaidaVolumeHistorico where cdVolumeStatus = 101"), 0);
     EXPECT_FALSE(FTela->Habilitado());
+}
+
+// A scan edits only its product's rows in place; after any sequence of scans
+// the screen shows exactly what a full reload of both lists shows.
+TEST_F(TelaConferencia, LeiturasAtualizamNoLugarComoUmaRecargaCompleta)
+{
+    TfrmSaidaConferir& t = Tela(12);
+    Digitar("701");
+    ASSERT_TRUE(t.Habilitado());
+    auto retrato = [&] {
+        QStringList linhas;
+        auto* modelo = t.dbgProdutos->model();
+        for (int r = 0; r < modelo->rowCount(); ++r) {
+            QStringList celulas;
+            for (int c = 0; c < modelo->columnCount(); ++c)
+                celulas << modelo->data(modelo->index(r, c)).toString()
+                        << modelo->data(modelo->index(r, c), Qt::BackgroundRole).value<QColor>().name();
+            linhas << celulas.join('|');
+        }
+        for (int i = 0; i < t.cdsLotes->QuantidadeRegistros(); ++i)
+            linhas << QStringLiteral("lote %1: %2").arg(t.cdsLotes->Linha(i).AsInteger("cdLote"))
+                          .arg(t.cdsLotes->Linha(i).AsInteger("qtConferida"));
+        linhas << t.lblItens->text() << t.lblUnidades->text() << t.lblEficiencia->text();
+        return linhas;
+    };
+    std::mt19937 sorteio(20261213);
+    const char* codigos[] = {"7891000000011", "17891000000018", "7891000000028"};
+    for (int n = 0; n < 20; ++n) {
+        Digitar(codigos[sorteio() % 3]);
+        const QStringList noLugar = retrato();
+        t.AtualizarListas();
+        EXPECT_EQ(retrato(), noLugar) << "after scan " << n;
+    }
+    EXPECT_GT(Conferido(kP1) + Conferido(kP2), 0);
 }

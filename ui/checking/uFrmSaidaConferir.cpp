@@ -17,6 +17,7 @@
 #include "infra/uFuncoes.h"
 #include "infra/uModeloDataSet.h"
 #include "infra/uPrompts.h"
+#include "ui/checking/uDelegadoCorLinha.h"
 #include "ui/checking/uFrmSaidaConferirCaixaVincular.h"
 #include "ui/checking/uFrmSaidaConferirLotesAjustar.h"
 #include "ui/checking/uMedidor.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -93,6 +95,8 @@ TfrmSaidaConferir::TfrmSaidaConferir(QWidget* pPai) : TfrmPadrao(pPai)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setMinimumSize(790, 590);
+    // The operator's working screen fills the screen, whoever opens it.
+    setWindowState(windowState() | Qt::WindowMaximized);
     CriarDataSets();
     CriarControles();
     CriarAcoes();
@@ -192,6 +196,7 @@ void TfrmSaidaConferir::CriarControles()
     PintarCampoProduto(edtProduto, false);
     connect(edtCodigoProduto, &QLineEdit::textChanged, this, [this] { Executar([this] { edtCodigoProdutoChange(); }); });
     ManterMaiusculas(edtCodigoProduto);
+    SomenteDigitos(edtQuantidade);
     // Leaving a code field by Tab or the mouse also reads it: the volume's
     // while idle, the product's while checking.
     LerAoSair(
@@ -218,8 +223,14 @@ void TfrmSaidaConferir::CriarControles()
     dbgProdutos->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbgProdutos->setSelectionMode(QAbstractItemView::SingleSelection);
     dbgProdutos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgProdutos->setItemDelegate(new TDelegadoCorLinha(dbgProdutos));
+    dbgProdutos->setWordWrap(false);
     dbgProdutos->verticalHeader()->hide();
-    dbgProdutos->horizontalHeader()->setStretchLastSection(true);
+    dbgProdutos->horizontalHeader()->setStretchLastSection(false);
+    // A reloaded list may bring its columns anew: their widths follow.
+    connect(FModeloProdutos, &QAbstractItemModel::modelReset, this, [this] { AjustarColunas(); });
+    connect(FModeloProdutos, &QAbstractItemModel::columnsInserted, this, [this] { AjustarColunas(); });
+    AjustarColunas();
     connect(cdsProdutos, &TClientDataSet::RegistroAtualAlterado, dbgProdutos->viewport(),
             qOverload<>(&QWidget::update));
 
@@ -362,13 +373,41 @@ bool TfrmSaidaConferir::FormKeyPress(QKeyEvent* pTecla)
         LerProduto(edtCodigoProduto->text());
         return true;
     }
-    if (foco == edtQuantidade && !pTecla->text().isEmpty() && !enter) {
-        QChar tecla = pTecla->text().front();
-        ValidarTeclaNumerica(tecla);
-        if (tecla.isNull())
-            return true;  // only digits and Backspace
-    }
     return TfrmPadrao::FormKeyPress(pTecla);
+}
+
+// The product's name takes the width the screen has to spare; the EAN has
+// room for its 13 or 14 digits and the count for its title, whatever the
+// screen's size.
+void TfrmSaidaConferir::AjustarColunas()
+{
+    QHeaderView* cabecalho = dbgProdutos->horizontalHeader();
+    const int margem = 2 * (dbgProdutos->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, dbgProdutos) + 1)
+                       + 2 * TDelegadoCorLinha::kEspessuraMoldura + 8;
+    QFont negrito = dbgProdutos->font();
+    negrito.setBold(true);  // the selected row's
+    const QFontMetrics textoNegrito(negrito);
+    const QFontMetrics titulo(cabecalho->font());
+    const struct {
+        const char* Campo;
+        int Largura;  // 0: the spare width
+    } colunas[] = {
+        {"nmEAN", qMax(textoNegrito.horizontalAdvance(QString(14, QLatin1Char('0'))),
+                       titulo.horizontalAdvance(QStringLiteral("EAN")))
+                      + margem},
+        {"nmProduto", 0},
+        {"qtConferida", qMax(textoNegrito.horizontalAdvance(QStringLiteral("000000")),
+                             titulo.horizontalAdvance(QStringLiteral("Qtd. Conf.")))
+                            + margem},
+    };
+    for (const auto& c : colunas) {
+        const int coluna = FModeloProdutos->Coluna(QLatin1String(c.Campo));
+        if (coluna < 0 || coluna >= cabecalho->count())
+            continue;
+        cabecalho->setSectionResizeMode(coluna, c.Largura ? QHeaderView::Fixed : QHeaderView::Stretch);
+        if (c.Largura)
+            cabecalho->resizeSection(coluna, c.Largura);
+    }
 }
 
 void TfrmSaidaConferir::FocarProduto() { edtCodigoProduto->setFocus(Qt::OtherFocusReason); }
@@ -490,7 +529,7 @@ void TfrmSaidaConferir::ValidarConferenciaIniciada()
         return;
     if (!Prompts().Perguntar(QStringLiteral("A conferência deste Volume foi iniciada por outro usuário.\r"
                                             "Deseja REINICIAR a conferência do Volume?"),
-                             QStringLiteral("Confirmação"), TIcone::Aviso, false))
+                             QStringLiteral("Confirmação"), TIcone::Aviso, true))
         AbortarConferencia();
     ValidarPermissao(40);
     PrepararHistorico();
@@ -504,7 +543,7 @@ void TfrmSaidaConferir::ValidarConferenciaIniciada()
 void TfrmSaidaConferir::ValidarReconferencia()
 {
     if (!Prompts().Perguntar(QStringLiteral("Este Volume já foi conferido!\rDeseja RECONFERIR o Volume?"),
-                             QStringLiteral("Confirmação"), TIcone::Aviso, false))
+                             QStringLiteral("Confirmação"), TIcone::Aviso, true))
         AbortarConferencia();
     ValidarPermissao(41);
     vCaixaVinc = vgVolume->Caixa() ? vgVolume->Caixa()->Codigo() : 0;
@@ -617,6 +656,8 @@ void TfrmSaidaConferir::actCancelarExecute()
         return;
     }
     edtCodigoProduto->clear();
+    // The one question Enter answers No: a scan's stray Enter never throws a
+    // check away.
     if (!Prompts().Perguntar(QStringLiteral("Deseja CANCELAR a conferência do Volume?"), QStringLiteral("Confirmação"),
                              TIcone::Aviso, false))
         return;

@@ -28,6 +28,10 @@ public:
     explicit TfrmSaidaConferir(QWidget* pPai = nullptr);
     ~TfrmSaidaConferir() override;
 
+    // Both lists reloaded whole from the volume as stored (the volume opened,
+    // or something other than a scan changed them).
+    void AtualizarListas(bool pValidarEnderecos = false);
+
     // Controls, in tab order.
     QLineEdit* edtCodigoVolume;
     QLineEdit* edtCodigoRota;
@@ -85,7 +89,9 @@ private:
     void ValidarReconferencia();
     void SolicitarCaixa();
     void ExibirVolume();
-    void AtualizarListas(bool pValidarEnderecos = false);
+    // After a scan: only the scanned product's rows, edited in place (counts,
+    // colours, totals); the whole lists when they no longer match.
+    void AtualizarProduto(qint64 pCodigoProduto);
     void ReiniciarQuantidade();
     [[noreturn]] void AbortarConferencia();
 
@@ -101,6 +107,7 @@ private:
     void edtCodigoProdutoChange();
 
     void FocarProduto();
+    void AjustarColunas();
     QVariant CorDaLinha(const TLinha& pLinha) const;
 
     // Meters and finishing (uFrmSaidaConferirFinalizacao.cpp).

@@ -28,6 +28,7 @@ TfrmSaidaConferirCaixaVincular::TfrmSaidaConferirCaixaVincular(TSaidaVolume& pVo
         l->setFont(f);
     }
     edtCodigoCaixa = new QLineEdit(this);
+    SomenteDigitos(edtCodigoCaixa);
     btnOk = new QPushButton(QStringLiteral("OK"), this);
     btnOk->setDefault(true);
     btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
@@ -70,19 +71,11 @@ bool TfrmSaidaConferirCaixaVincular::FormKeyPress(QKeyEvent* pTecla)
         Executar([this] { btnCancelarClick(); });
         return true;
     }
-    if (QApplication::focusWidget() == edtCodigoCaixa) {
-        // A scanner's Enter after the code presses OK; only digits are taken.
-        if (pTecla->key() == Qt::Key_Return || pTecla->key() == Qt::Key_Enter) {
-            Executar([this] { btnOkClick(); });
-            return true;
-        }
-        const QString texto = pTecla->text();
-        if (!texto.isEmpty() && (texto.front().isPrint() || texto.front() == QChar(8))) {
-            QChar tecla = texto.front();
-            ValidarTeclaNumerica(tecla);
-            if (tecla.isNull())
-                return true;
-        }
+    // A scanner's Enter after the code presses OK.
+    const bool enter = pTecla->key() == Qt::Key_Return || pTecla->key() == Qt::Key_Enter;
+    if (enter && QApplication::focusWidget() == edtCodigoCaixa) {
+        Executar([this] { btnOkClick(); });
+        return true;
     }
     return TfrmPadrao::FormKeyPress(pTecla);
 }
@@ -130,6 +123,6 @@ void TfrmSaidaConferirCaixaVincular::btnOkClick()
 void TfrmSaidaConferirCaixaVincular::btnCancelarClick()
 {
     if (Prompts().Perguntar(QStringLiteral("Deseja CANCELAR a conferência do Volume?"), QStringLiteral("Confirmação"),
-                            TIcone::Aviso, false))
+                            TIcone::Aviso, true))
         reject();
 }

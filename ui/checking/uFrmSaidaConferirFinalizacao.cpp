@@ -123,7 +123,7 @@ void TfrmSaidaConferir::actFinalizarExecute()
         return;
     AtualizarListas();
     if (!Prompts().Perguntar(QStringLiteral("Deseja FINALIZAR a conferência do Volume?"), QStringLiteral("Confirmação"),
-                             TIcone::Pergunta, false))
+                             TIcone::Pergunta, true))
         return;
     TSemFiltroAoSair semFiltro(*cdsProdutos);
     FiltrarPendentes();
@@ -200,7 +200,7 @@ void TfrmSaidaConferir::FinalizarComPendencia()
 void TfrmSaidaConferir::CriarNovoVolume()
 {
     if (!Prompts().Perguntar(QStringLiteral("Deseja CRIAR UM NOVO VOLUME?"), QStringLiteral("Novo Volume"),
-                             TIcone::Aviso, false))
+                             TIcone::Aviso, true))
         AbortarFinalizacao();
     if (vgVolume->CaixaFechada())
         GerarErro(QStringLiteral(

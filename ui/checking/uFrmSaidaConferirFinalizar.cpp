@@ -41,11 +41,11 @@ TfrmSaidaConferirFinalizar::TfrmSaidaConferirFinalizar(QWidget* pPai) : TfrmPadr
 
 int TfrmSaidaConferirFinalizar::OpcaoSelecionada() const { return FGrupo->checkedId(); }
 
-// Enter confirms from any control, as the default button would.
+// Enter presses OK from any control, as the default button would.
 bool TfrmSaidaConferirFinalizar::FormKeyPress(QKeyEvent* pTecla)
 {
     if (pTecla->key() == Qt::Key_Return || pTecla->key() == Qt::Key_Enter) {
-        btnOkClick();
+        btnOk->click();
         return true;
     }
     return TfrmPadrao::FormKeyPress(pTecla);

@@ -7,6 +7,7 @@
 #include "infra/uFuncoes.h"
 #include "infra/uModeloDataSet.h"
 #include "infra/uPrompts.h"
+#include "ui/checking/uDelegadoCorLinha.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -35,6 +36,7 @@ TfrmSaidaConferirLacreVincular::TfrmSaidaConferirLacreVincular(TSaidaVolume* pVo
     cdsLacres->CriarDataSet();
 
     edtNumeroLacre = new QLineEdit(this);
+    SomenteDigitos(edtNumeroLacre);
     // Leaving the field by Tab or the mouse reads it too.
     LerAoSair(edtNumeroLacre, [this](const QString&) { edtNumeroLacreExit(); });
     btnOk = new QPushButton(QStringLiteral("OK"), this);
@@ -53,6 +55,7 @@ TfrmSaidaConferirLacreVincular::TfrmSaidaConferirLacreVincular(TSaidaVolume* pVo
         return QVariant();
     });
     dbgLacres->setModel(modelo);
+    dbgLacres->setItemDelegate(new TDelegadoCorLinha(dbgLacres));
     dbgLacres->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbgLacres->setFocusPolicy(Qt::NoFocus);
     dbgLacres->verticalHeader()->hide();
@@ -103,8 +106,8 @@ int TfrmSaidaConferirLacreVincular::QtdLacre() const
     return vgVolume && vgVolume->TipoCaixa() ? vgVolume->TipoCaixa()->QtdLacre() : 0;
 }
 
-// A scanner's Enter ends each seal here, and the field waits for the next one;
-// only digits are typed. Esc is Cancel, with its question.
+// A scanner's Enter ends each seal here, and the field waits for the next one.
+// Esc is Cancel, with its question.
 bool TfrmSaidaConferirLacreVincular::FormKeyPress(QKeyEvent* pTecla)
 {
     if (pTecla->key() == Qt::Key_Escape) {
@@ -112,19 +115,20 @@ bool TfrmSaidaConferirLacreVincular::FormKeyPress(QKeyEvent* pTecla)
         return true;
     }
     const bool enter = pTecla->key() == Qt::Key_Return || pTecla->key() == Qt::Key_Enter;
-    if (QApplication::focusWidget() == edtNumeroLacre) {
-        if (enter) {
-            edtNumeroLacreExit();
-            return true;
-        }
-        if (!pTecla->text().isEmpty()) {
-            QChar tecla = pTecla->text().front();
-            ValidarTeclaNumerica(tecla);
-            if (tecla.isNull())
-                return true;
-        }
+    if (enter && QApplication::focusWidget() == edtNumeroLacre) {
+        edtNumeroLacreExit();
+        return true;
     }
     return TfrmPadrao::FormKeyPress(pTecla);
+}
+
+// A refused seal stays in the field, selected: the next scan replaces it
+// instead of being added to it.
+void TfrmSaidaConferirLacreVincular::RecusarLacre(const QString& pMensagem)
+{
+    edtNumeroLacre->setFocus();
+    edtNumeroLacre->selectAll();
+    GerarErro(pMensagem);
 }
 
 void TfrmSaidaConferirLacreVincular::edtNumeroLacreExit()
@@ -132,8 +136,13 @@ void TfrmSaidaConferirLacreVincular::edtNumeroLacreExit()
     const QString numero = SomenteLetrasNumeros(edtNumeroLacre->text());
     edtNumeroLacre->setText(numero);
     if (!numero.isEmpty()) {
+        // The list would cut a longer number to its size, and store another seal.
+        const int maximo = cdsLacres->Campo(cdsLacres->IndiceCampo(QStringLiteral("nrLacre"))).Tamanho;
+        if (numero.size() > maximo)
+            RecusarLacre(QStringLiteral("Lacre inválido!\rO Número do Lacre informado tem mais de %1 caracteres.")
+                             .arg(maximo));
         if (vgVolume && !vgVolume->ValidarLacre(numero))
-            GerarErro(QStringLiteral(
+            RecusarLacre(QStringLiteral(
                 "Lacre inválido!\rO Número do Lacre informado está vinculado a outro Volume."));
         bool repetido = false;
         for (int i = 0; i < cdsLacres->QuantidadeRegistros() && !repetido; ++i)
@@ -164,7 +173,7 @@ void TfrmSaidaConferirLacreVincular::btnOkClick()
         if (!Prompts().Perguntar(QStringLiteral("Quantidade de Lacres inválida!\rEste Tipo de Caixa requer %1 lacre(s).")
                                          .arg(requeridos)
                                      + QStringLiteral("\r\rDeseja continuar com a quantidade de lacres informada?"),
-                                 QString(), TIcone::Aviso, false))
+                                 QString(), TIcone::Aviso, true))
             return;
         ValidarPermissao(45);
     }
@@ -182,6 +191,6 @@ void TfrmSaidaConferirLacreVincular::btnOkClick()
 void TfrmSaidaConferirLacreVincular::btnCancelarClick()
 {
     if (Prompts().Perguntar(QStringLiteral("Deseja CANCELAR a finalização da conferência?"),
-                            QStringLiteral("Confirmação"), TIcone::Aviso, false))
+                            QStringLiteral("Confirmação"), TIcone::Aviso, true))
         reject();
 }

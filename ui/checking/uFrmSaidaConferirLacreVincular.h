@@ -33,6 +33,7 @@ protected:
     bool FormKeyPress(QKeyEvent* pTecla) override;
 
 private:
+    [[noreturn]] void RecusarLacre(const QString& pMensagem);
     void AtualizarTotal();
     int QtdLacre() const;
 

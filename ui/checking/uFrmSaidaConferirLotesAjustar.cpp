@@ -100,6 +100,7 @@ void TfrmSaidaConferirLotesAjustar::CriarControles()
     btnCancelar->setToolTip(QStringLiteral("Cancelar (ESC)"));
 
     ManterMaiusculas(edtCodigo);
+    SomenteDigitos(edtQtdLote);
     connect(edtCodigo, &QLineEdit::textChanged, this, [this] { Executar([this] { LimparCampos(); }); });
     // Leaving the code by Tab or the mouse reads it too.
     LerAoSair(
@@ -159,11 +160,14 @@ void TfrmSaidaConferirLotesAjustar::CriarControles()
 
 // ------------------------------------------------------------------ states
 
+// Back to waiting for a product: the next scan goes to the code field, never
+// to a button left with the focus.
 void TfrmSaidaConferirLotesAjustar::DesabilitarCampos()
 {
     TfrmPadrao::DesabilitarCampos();
     HabilitarProduto(false);
     dbgLotes->viewport()->update();
+    edtCodigo->setFocus();
 }
 
 void TfrmSaidaConferirLotesAjustar::HabilitarCampos()
@@ -186,6 +190,7 @@ void TfrmSaidaConferirLotesAjustar::HabilitarProduto(bool pLido)
 void TfrmSaidaConferirLotesAjustar::LimparCampos()
 {
     TfrmPadrao::LimparCampos();
+    LiberarObjetos();  // no product read: the total has nothing to add
     edtProduto->clear();
     edtQtdProduto->clear();
     edtEmbalagem->clear();
@@ -226,12 +231,6 @@ bool TfrmSaidaConferirLotesAjustar::FormKeyPress(QKeyEvent* pTecla)
     if (enter && foco == edtCodigo) {
         LerProduto(edtCodigo->text());
         return true;
-    }
-    if (foco == edtQtdLote && !pTecla->text().isEmpty() && !enter) {
-        QChar tecla = pTecla->text().front();
-        ValidarTeclaNumerica(tecla);
-        if (tecla.isNull())
-            return true;  // only digits and Backspace
     }
     return TfrmPadrao::FormKeyPress(pTecla);
 }

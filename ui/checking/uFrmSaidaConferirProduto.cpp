@@ -76,7 +76,7 @@ void TfrmSaidaConferir::LerProduto(const QString& pCodigo)
             Executar([this] { AtualizarListas(); });
             throw;
         }
-        AtualizarListas();
+        AtualizarProduto(vgProduto->Codigo());
         ReiniciarQuantidade();
         FocarProduto();
     } catch (const std::exception& e) {
@@ -84,6 +84,68 @@ void TfrmSaidaConferir::LerProduto(const QString& pCodigo)
         Prompts().MostrarErroConferencia(QStringLiteral("Informe esse Código: 077/454 ") + MensagemDe(e));
         ReiniciarQuantidade();
         FocarProduto();
+    }
+}
+
+namespace {
+
+// The row of pDados whose pChaves match pLinha of pPacote; -1 when none.
+int LinhaDaChave(const TClientDataSet& pDados, const TPacoteDados& pPacote, const std::vector<QVariant>& pLinha,
+                 const QStringList& pChaves)
+{
+    for (int i = 0; i < pDados.QuantidadeRegistros(); ++i) {
+        const TLinha linha = pDados.Linha(i);
+        bool igual = true;
+        for (const QString& chave : pChaves)
+            igual = igual && linha.Valor(chave).toLongLong() == pLinha[size_t(pPacote.IndiceColuna(chave))].toLongLong();
+        if (igual)
+            return i;
+    }
+    return -1;
+}
+
+// Writes the new counts of pPacote's rows into pDados; false when a row is
+// missing there (the list changed shape: reload it whole).
+bool EditarContagens(TClientDataSet& pDados, const TPacoteDados& pPacote, const QStringList& pChaves)
+{
+    const int conferida = pPacote.IndiceColuna(QStringLiteral("qtConferida"));
+    std::vector<std::pair<int, QVariant>> edicoes;
+    for (const auto& linha : pPacote.Linhas) {
+        const int i = LinhaDaChave(pDados, pPacote, linha, pChaves);
+        if (i < 0)
+            return false;
+        edicoes.emplace_back(i, linha[size_t(conferida)]);
+    }
+    for (const auto& [i, valor] : edicoes) {
+        pDados.IrPara(i);
+        if (pDados.Valor(QStringLiteral("qtConferida")) != valor)
+            pDados.Editar(QStringLiteral("qtConferida"), valor);
+    }
+    return true;
+}
+
+}  // namespace
+
+void TfrmSaidaConferir::AtualizarProduto(qint64 pCodigoProduto)
+{
+    try {
+        const TPacoteDados produtos = vgVolume->ListarConferenciaProduto(pCodigoProduto);
+        const TPacoteDados lotes = vgVolume->ListarConferenciaLotesProduto(pCodigoProduto);
+        const QStringList chaveProduto{QStringLiteral("cdProduto"), QStringLiteral("cdEstoqueTipo"),
+                                       QStringLiteral("cdEndereco")};
+        const QStringList chaveLote{QStringLiteral("cdLote"), QStringLiteral("cdEstoqueTipo"),
+                                    QStringLiteral("cdEndereco")};
+        const int atual = cdsProdutos->RegistroAtual();
+        if (!EditarContagens(*cdsLotes, lotes, chaveLote) || !EditarContagens(*cdsProdutos, produtos, chaveProduto)) {
+            AtualizarListas();
+            return;
+        }
+        if (atual >= 0)
+            cdsProdutos->IrPara(atual);
+        cdsProdutos->Localizar(QStringLiteral("cdProduto"), pCodigoProduto);
+        AtualizarEficiencia();
+    } catch (const std::exception& e) {
+        GerarErro(QStringLiteral("Informe esse Código: Orvik WMS_07/0119 ") + MensagemDe(e));
     }
 }
 

@@ -118,31 +118,60 @@ bool TfrmPadrao::eventFilter(QObject* pObjeto, QEvent* pEvento)
     // Only the first receiver of the key: the focused control of this window.
     if (!alvo || !(alvo == this || isAncestorOf(alvo)) || (alvo != QApplication::focusWidget() && alvo != this))
         return false;
-    bool consumida = false;
+    // A handler that fails has still handled its key: passed on, the same key
+    // would reach the control and then this window again, running twice.
+    bool consumida = true;
     Executar([&] { consumida = FormKeyPress(static_cast<QKeyEvent*>(pEvento)); });
     return consumida;
 }
 
 bool TfrmPadrao::FormKeyPress(QKeyEvent* pTecla)
 {
+    QWidget* foco = QApplication::focusWidget();
     switch (pTecla->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        // A focused button is pressed by Enter; every other control passes on.
-        QWidget* foco = QApplication::focusWidget();
-        if (qobject_cast<QPushButton*>(foco) || qobject_cast<QToolButton*>(foco))
-            return false;
+    case Qt::Key_Enter:
+        // A focused button is pressed by Enter, whatever its default state;
+        // every other control passes on.
+        if (auto* botao = BotaoDeEnter(foco)) {
+            botao->click();
+            return true;
+        }
         FocarProximo();
         return true;
-    }
     case Qt::Key_Escape:
         if (vgHabilitado)
             return false;
         Fechar();
         return true;
     default:
-        return false;
+        return FCamposSomenteDigitos.contains(foco) && CaractereNaoDigito(*pTecla);
     }
+}
+
+QAbstractButton* TfrmPadrao::BotaoDeEnter(QWidget* pFoco)
+{
+    if (!qobject_cast<QPushButton*>(pFoco) && !qobject_cast<QToolButton*>(pFoco))
+        return nullptr;
+    auto* botao = static_cast<QAbstractButton*>(pFoco);
+    return botao->isEnabled() ? botao : nullptr;
+}
+
+void TfrmPadrao::SomenteDigitos(QLineEdit* pCampo) { FCamposSomenteDigitos.insert(pCampo); }
+
+// ValidarTeclaNumerica judges the characters typed; keys that type nothing
+// (Tab, Delete, arrows) or that carry Ctrl or Alt (Ctrl+A, Ctrl+C) are
+// editing and moving, never refused.
+bool TfrmPadrao::CaractereNaoDigito(const QKeyEvent& pTecla)
+{
+    if (pTecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString texto = pTecla.text();
+    if (texto.isEmpty() || !texto.front().isPrint())
+        return false;
+    QChar tecla = texto.front();
+    ValidarTeclaNumerica(tecla);
+    return tecla.isNull();
 }
 
 void TfrmPadrao::keyPressEvent(QKeyEvent* pTecla)

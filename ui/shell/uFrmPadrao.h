@@ -6,11 +6,13 @@
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
+#include <QSet>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
 
+class QAbstractButton;
 class QKeyEvent;
 class QLineEdit;
 class TUsuario;
@@ -115,6 +117,9 @@ protected:
                    std::function<bool()> pAtivo = {});
     // Keeps a field in capitals as it is typed.
     static void ManterMaiusculas(QLineEdit* pCampo);
+    // A field that takes digits only: other characters typed are refused by
+    // the form's key handling; Tab, Delete, Ctrl+A and the like still work.
+    void SomenteDigitos(QLineEdit* pCampo);
     // Moves the focus to the next control in tab order within this window.
     void FocarProximo();
     QString NomeClasse() const;
@@ -138,6 +143,11 @@ protected:
 
 private:
     void CampoDeixado(const QObject* pCampo, Qt::FocusReason pMotivo);
+    // The focused control when it is a button Enter presses, else none.
+    static QAbstractButton* BotaoDeEnter(QWidget* pFoco);
+    static bool CaractereNaoDigito(const QKeyEvent& pTecla);
+
+    QSet<const QObject*> FCamposSomenteDigitos;
 
     struct TLeituraAoSair {
         std::function<void(const QString&)> Ler;

@@ -44,12 +44,12 @@ void TfrmPrincipal::MnSairNotaVersaoClick()
     notas.exec();
 }
 
-// The checking screen is modal and maximised; a refused access destroys it.
+// The checking screen is modal (it opens maximised); a refused access
+// destroys it.
 void TfrmPrincipal::Sada1Click()
 {
     std::unique_ptr<TfrmSaidaConferir> tela(frmSaidaConferir ? frmSaidaConferir : new TfrmSaidaConferir(this));
     tela->ValidarAcesso();
-    tela->setWindowState(tela->windowState() | Qt::WindowMaximized);
     tela->exec();
 }
 

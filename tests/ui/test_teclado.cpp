@@ -1,0 +1,552 @@
+#include "domain/uTSaidaVolume.h"
+#include "infra/uClientDataSet.h"
+#include "ui/checking/uFrmSaidaConferir.h"
+#include "ui/checking/uFrmSaidaConferirCaixaVincular.h"
+#include "ui/checking/uFrmSaidaConferirFinalizar.h"
+#include "ui/checking/uFrmSaidaConferirLacreVincular.h"
+#include "ui/checking/uFrmSaidaConferirLotesAjustar.h"
+#include "ui/shell/uPromptsQt.h"
+#include "ui/users/uFrmUsuarioAlterarSenha.h"
+#include "ui/users/uFrmUsuarioValidar.h"
+#include "tests/ui/uTelaTeste.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QToolButton>
+#include <array>
+
+namespace {
+const qint64 kP1 = Q_INT64_C(3000000001);
+const qint64 kP2 = Q_INT64_C(3000000002);
+const QColor kBranco(0xFF, 0xFF, 0xFF);
+const QColor kAmarelo(0xFF, 0xFF, 0x51);
+const QColor kVerde(0x35, 0xFF, 0x35);
+const QString kLacreRecusado =
+    QStringLiteral("Lacre inválido!\rO Número do Lacre informado está vinculado a outro Volume.");
+}  // namespace
+
+// The station as an operator drives it with a scanner and the keyboard only.
+// Order 8040:
+//   701 (box type 2, untracked, no seals): DIPIRONA 4, PARACETAMOL 2;
+//   702 (box type 1, tracked, 2 seals): PARACETAMOL 1; box 500 is free;
+//   703 (closed case, status 2): DIPIRONA 12;
+//   705 (checked by ANA) holds seal 1000101;
+//   706 (check begun by ANA): PARACETAMOL 1.
+class Teclado : public TTelaTeste {
+protected:
+    void SetUp() override
+    {
+        TTelaTeste::SetUp();
+        TCenario()
+            .TipoCaixa(1, 2, true)
+            .TipoCaixa(2, 0, false)
+            .Produto(kP1, "DIPIRONA", "7891000000011")
+            .Produto(kP2, "PARACETAMOL", "7891000000028")
+            .Lote(1, kP1, "L1")
+            .Lote(3, kP2, "L3")
+            .Pedido(8040)
+            .Volume(701, 8040, 1, 4)
+            .Item(701, kP1, 4, 4)
+            .Item(701, kP2, 2, 2)
+            .LoteVolume(701, 1, 4, 4)
+            .LoteVolume(701, 3, 2, 2)
+            .Volume(702, 8040, 2, 4, 1)
+            .Item(702, kP2, 1, 1)
+            .LoteVolume(702, 3, 1, 1)
+            .Volume(703, 8040, 3, 2, 0)
+            .Item(703, kP1, 12, 12)
+            .LoteVolume(703, 1, 12, 12)
+            .Volume(705, 8040, 5, 6)
+            .Historico(705, 6, 12, "2026-12-01 10:00:00.000")
+            .Volume(706, 8040, 6, 5)
+            .Item(706, kP2, 1, 1)
+            .LoteVolume(706, 3, 1, 1)
+            .Historico(706, 5, 12, "2026-12-01 10:00:00.000")
+            .Caixa(500, 1, 1);
+        Executar("insert into tbSaidaVolumeLacre (cdVolume, nrLacre) values (705, '1000101')");
+        Principal();
+    }
+
+    // The screen of SUPERVISOR with pVolume open.
+    TfrmSaidaConferir& Abrir(const QString& pVolume)
+    {
+        TfrmSaidaConferir& t = AbrirTela(1);
+        Digitar(pVolume);
+        EXPECT_TRUE(t.Habilitado()) << Ultimo("erro").toStdString();
+        return t;
+    }
+
+    // Volume 702 open: its box dialog answered with box 500 by keys.
+    TfrmSaidaConferir& Abrir702()
+    {
+        QuandoAbrir<TfrmSaidaConferirCaixaVincular>([this](TfrmSaidaConferirCaixaVincular* d) {
+            Focar(d->edtCodigoCaixa);
+            Digitar("500");
+        });
+        return Abrir("702");
+    }
+
+    void CancelarConferencia()
+    {
+        FPrompts->Responder(true);
+        Tecla(Qt::Key_F12, Qt::ControlModifier);
+        FTela.reset();
+    }
+
+    // Lines the log holds at error level for a window class.
+    int ErrosNoLog(const char* pClasse) const
+    {
+        return int(FPasta->Log().count(QByteArray("[ERROR] [") + pClasse + "]"));
+    }
+
+    static int Coluna(const QTableView* pGrade, const QString& pTitulo)
+    {
+        for (int c = 0; c < pGrade->model()->columnCount(); ++c)
+            if (pGrade->model()->headerData(c, Qt::Horizontal).toString() == pTitulo)
+                return c;
+        return -1;
+    }
+
+    // A lot dialog over the screen's lists, not modal, with DIPIRONA read.
+    std::unique_ptr<TfrmSaidaConferirLotesAjustar> DialogoLotes(TfrmSaidaConferir& t)
+    {
+        auto d = std::make_unique<TfrmSaidaConferirLotesAjustar>(*t.cdsProdutos, *t.cdsLotes);
+        d->vgVolume = t.Volume();
+        Mostrar(*d);
+        Focar(d->edtCodigo);
+        Digitar("7891000000011");
+        EXPECT_TRUE(d->Habilitado()) << Ultimo("erro").toStdString();
+        return d;
+    }
+};
+
+// A refused seal stays in the field selected, so that the next scan replaces
+// it; a seal longer than the list keeps is refused; Tab, Enter on OK links.
+TEST_F(Teclado, LacreRecusadoFicaSelecionadoEAProximaLeituraOSubstitui)
+{
+    Abrir702();
+    Digitar("7891000000028");
+    FPrompts->Responder(true);  // finish? yes
+    QuandoAbrir<TfrmSaidaConferirLacreVincular>([this](TfrmSaidaConferirLacreVincular* d) {
+        Focar(d->edtNumeroLacre);
+        Digitar("1000101");  // on volume 705
+        EXPECT_EQ(FPrompts->Textos("erro"), QStringList{"[TfrmSaidaConferirLacreVincular] " + kLacreRecusado});
+        EXPECT_EQ(QApplication::focusWidget(), d->edtNumeroLacre);
+        EXPECT_EQ(d->edtNumeroLacre->selectedText(), "1000101");
+        Digitar("1000301");
+        Digitar(QString(256, QLatin1Char('1')));
+        EXPECT_EQ(Ultimo("erro"), "[TfrmSaidaConferirLacreVincular] Lacre inválido!\rO Número do Lacre informado "
+                                  "tem mais de 255 caracteres.");
+        EXPECT_EQ(d->edtNumeroLacre->selectedText().size(), 256);
+        Digitar("1000302");
+        EXPECT_EQ(d->lblTotal->text(), "Total: 2");
+        Tecla(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), d->btnOk);
+        Tecla(Qt::Key_Return);
+        EXPECT_FALSE(d->isVisible()) << "Enter on OK links the seals";
+    });
+    Tecla(Qt::Key_F10);
+    EXPECT_EQ(Ultimo("informacao"), "Conferência realizada com sucesso!");
+    EXPECT_EQ(Valor("select group_concat(nrLacre) from (select nrLacre from tbSaidaVolumeLacre where cdVolume = 702 "
+                    "order by nrLacre)")
+                  .toString(),
+              "1000301,1000302");
+}
+
+// The selected row keeps its colour (white, yellow, green; a closed case
+// turns green at its one scan) inside a black frame, in bold.
+TEST_F(Teclado, LinhaSelecionadaMantemSuaCor)
+{
+    const struct {
+        const char* Volume;
+        std::vector<const char*> Leituras;
+        QColor Cor;
+    } casos[] = {
+        {"701", {}, kBranco},
+        {"701", {"7891000000011"}, kAmarelo},
+        {"701", {"7891000000028", "7891000000028"}, kVerde},
+        {"703", {"7891000000011"}, kVerde},
+    };
+    for (const auto& c : casos) {
+        TfrmSaidaConferir& t = Abrir(c.Volume);
+        for (const char* leitura : c.Leituras)
+            Digitar(leitura);
+        QTableView* grade = t.dbgProdutos;
+        const int linha = t.cdsProdutos->RegistroAtual();
+        const int produto = Coluna(grade, "Produto");
+        ASSERT_GE(linha, 0);
+        ASSERT_TRUE(grade->selectionModel()->isRowSelected(linha, QModelIndex())) << c.Volume;
+        QApplication::processEvents();
+        const QImage imagem = grade->viewport()->grab().toImage();
+        const int x = grade->columnViewportPosition(produto) + grade->columnWidth(produto) - 8;
+        const int topo = grade->rowViewportPosition(linha);
+        const int meio = topo + grade->rowHeight(linha) / 2;
+        EXPECT_EQ(QColor(imagem.pixel(x, meio)), c.Cor) << c.Volume << " " << c.Leituras.size();
+        EXPECT_EQ(QColor(imagem.pixel(x, topo)), QColor(Qt::black)) << "the frame " << c.Volume;
+        const QModelIndex celula = grade->model()->index(linha, produto);
+        EXPECT_TRUE(celula.data(Qt::FontRole).value<QFont>().bold());
+        CancelarConferencia();
+    }
+}
+
+// One wrong password is refused once: the focus stays in the emptied password
+// field, so the password typed again goes there and nothing else is accepted.
+TEST_F(Teclado, SenhaInvalidaRecusadaUmaVezComOFocoNaSenha)
+{
+    TCenario().Usuario(20, "SEM SENHA", "");
+    const struct {
+        const char* Codigo;
+        const char* Senha;
+    } casos[] = {{"1", "1234"}, {"20", ""}};
+    for (const auto& c : casos) {
+        FPrompts->Limpar();
+        TfrmUsuarioValidar v;
+        Mostrar(v);
+        Focar(v.edtCodigo);
+        Digitar(c.Codigo);
+        EXPECT_EQ(QApplication::focusWidget(), v.edtSenha);
+        Digitar("99");
+        EXPECT_EQ(FPrompts->Textos("erro"), QStringList{"[TfrmUsuarioValidar] Senha inválida!"}) << c.Codigo;
+        EXPECT_NE(v.result(), QDialog::Accepted) << c.Codigo;
+        ASSERT_TRUE(v.isVisible()) << c.Codigo;
+        EXPECT_EQ(QApplication::focusWidget(), v.edtSenha) << c.Codigo;
+        EXPECT_TRUE(v.edtSenha->text().isEmpty());
+        Digitar(c.Senha);
+        EXPECT_EQ(v.edtCodigo->text(), c.Codigo);
+        EXPECT_EQ(v.result(), QDialog::Accepted) << c.Codigo;
+    }
+}
+
+// One Enter, one refusal: shown once and logged once, in every dialog.
+TEST_F(Teclado, UmEnterUmaRecusa)
+{
+    const std::unique_ptr<TSaidaVolume> volume = TSaidaVolume::PegarVolume("702");
+    TClientDataSet produtos, lotes;
+    produtos.AdicionarCampo("cdProduto", TTipoCampo::Inteiro64);
+    produtos.CriarDataSet();
+    const struct {
+        const char* Classe;
+        QString Mensagem;
+        std::function<void()> Enter;
+    } casos[] = {
+        {"TfrmSaidaConferirFinalizar", "Selecione uma das opções!",
+         [] {
+             TfrmSaidaConferirFinalizar d;
+             Mostrar(d);
+             Focar(d.rbtOpcoes[0]);
+             QTest::keyClick(d.rbtOpcoes[0], Qt::Key_Return);
+         }},
+        {"TfrmSaidaConferirLacreVincular", kLacreRecusado,
+         [&] {
+             TfrmSaidaConferirLacreVincular d(volume.get());
+             Mostrar(d);
+             Focar(d.edtNumeroLacre);
+             Digitar("1000101");
+         }},
+        {"TfrmSaidaConferirLotesAjustar", "Operação inválida!\r\nEste Produto não pertence a este Volume.",
+         [&] {
+             TfrmSaidaConferirLotesAjustar d(produtos, lotes);
+             Mostrar(d);
+             Focar(d.edtCodigo);
+             Digitar("7891000000011");
+         }},
+        {"TfrmUsuarioValidar", "Senha inválida!",
+         [this] {
+             TfrmUsuarioValidar d;
+             Mostrar(d);
+             d.edtCodigo->setText("1");
+             Focar(d.edtSenha);
+             Digitar("99");
+         }},
+        {"TfrmSaidaConferirCaixaVincular", QString(),
+         [&] {
+             TfrmSaidaConferirCaixaVincular d(*volume);
+             Mostrar(d);
+             Focar(d.edtCodigoCaixa);
+             Digitar("999");
+         }},
+    };
+    for (const auto& c : casos) {
+        FPrompts->Limpar();
+        const int antes = ErrosNoLog(c.Classe);
+        c.Enter();
+        const QStringList erros = FPrompts->Textos("erro");
+        EXPECT_EQ(erros.size(), 1) << c.Classe << ": " << erros.join(" | ").toStdString();
+        if (!c.Mensagem.isEmpty())
+            EXPECT_EQ(erros.value(0), QStringLiteral("[%1] %2").arg(c.Classe, c.Mensagem));
+        EXPECT_EQ(ErrosNoLog(c.Classe) - antes, 1) << c.Classe;
+    }
+}
+
+// Digits-only fields refuse other characters, not the keys that move and
+// edit: Ctrl+A selects, Delete and Backspace erase, Tab moves on.
+TEST_F(Teclado, CamposNumericosAceitamTeclasDeEdicao)
+{
+    TfrmSaidaConferir& t = Abrir("701");
+    const std::unique_ptr<TSaidaVolume> volume = TSaidaVolume::PegarVolume("702");
+    std::unique_ptr<TfrmPadrao> dialogo;
+    const struct {
+        const char* Campo;
+        std::function<QLineEdit*()> Focar;
+    } casos[] = {
+        {"quantidade (F3)",
+         [&] {
+             Tecla(Qt::Key_F3);
+             return t.edtQuantidade;
+         }},
+        {"quantidade do lote",
+         [&] {
+             auto d = DialogoLotes(t);
+             QLineEdit* campo = d->edtQtdLote;
+             dialogo = std::move(d);
+             TEstacaoTeste::Focar(campo);
+             return campo;
+         }},
+        {"lacre",
+         [&] {
+             auto d = std::make_unique<TfrmSaidaConferirLacreVincular>(volume.get());
+             QLineEdit* campo = d->edtNumeroLacre;
+             dialogo = std::move(d);
+             Mostrar(*dialogo);
+             TEstacaoTeste::Focar(campo);
+             return campo;
+         }},
+        {"caixa",
+         [&] {
+             auto d = std::make_unique<TfrmSaidaConferirCaixaVincular>(*volume);
+             QLineEdit* campo = d->edtCodigoCaixa;
+             dialogo = std::move(d);
+             Mostrar(*dialogo);
+             TEstacaoTeste::Focar(campo);
+             return campo;
+         }},
+    };
+    for (const auto& c : casos) {
+        QLineEdit* campo = c.Focar();
+        ASSERT_TRUE(campo->hasFocus()) << c.Campo;
+        campo->setText("345");
+        QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(campo, "7");
+        EXPECT_EQ(campo->text(), "7") << c.Campo << ": Ctrl+A selects";
+        QTest::keyClicks(campo, "8a ,-x");
+        EXPECT_EQ(campo->text(), "78") << c.Campo << ": only digits are typed";
+        QTest::keyClick(campo, Qt::Key_Home);
+        QTest::keyClick(campo, Qt::Key_Delete);
+        EXPECT_EQ(campo->text(), "8") << c.Campo << ": Delete";
+        QTest::keyClick(campo, Qt::Key_End);
+        QTest::keyClick(campo, Qt::Key_Backspace);
+        EXPECT_EQ(campo->text(), "") << c.Campo << ": Backspace";
+        QTest::keyClicks(campo, "3");
+        QTest::keyClick(campo, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), campo) << c.Campo << ": Tab moves on";
+        QTest::keyClicks(Foco(), "9");
+        EXPECT_FALSE(campo->text().contains(QLatin1Char('9'))) << c.Campo;
+    }
+}
+
+// Enter on a focused button presses it, once, in every dialog of the station.
+TEST_F(Teclado, EnterNoBotaoFocadoOPressionaEmTodoDialogo)
+{
+    TfrmSaidaConferir& t = Abrir("701");
+    const std::unique_ptr<TSaidaVolume> volume = TSaidaVolume::PegarVolume("702");
+    std::vector<std::unique_ptr<TfrmPadrao>> dialogos;
+    dialogos.push_back(std::make_unique<TfrmSaidaConferirLacreVincular>(volume.get()));
+    dialogos.push_back(std::make_unique<TfrmSaidaConferirCaixaVincular>(*volume));
+    dialogos.push_back(std::make_unique<TfrmSaidaConferirFinalizar>());
+    dialogos.push_back(DialogoLotes(t));  // a product read: every button enabled
+    dialogos.push_back(std::make_unique<TfrmUsuarioValidar>());
+    dialogos.push_back(std::make_unique<TfrmUsuarioAlterarSenha>());
+    int botoes = 0;
+    for (const auto& d : dialogos) {
+        Mostrar(*d);
+        for (QAbstractButton* b : d->findChildren<QAbstractButton*>()) {
+            const bool botao = qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b);
+            if (!botao || !b->isVisible() || !b->isEnabled() || !(b->focusPolicy() & Qt::TabFocus))
+                continue;
+            // What the button does is its own test; here only the press counts.
+            QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
+            QSignalSpy clique(b, &QAbstractButton::clicked);
+            Focar(b);
+            QTest::keyClick(b, Qt::Key_Return);
+            QTest::keyClick(b, Qt::Key_Enter);
+            EXPECT_EQ(clique.count(), 2) << d->metaObject()->className() << " " << b->text().toStdString()
+                                         << b->toolTip().toStdString();
+            ++botoes;
+        }
+        d->hide();
+    }
+    EXPECT_EQ(botoes, 12) << "seal 2, box 2, finish 1, lots 3, validation 2, password 2";
+}
+
+// After a confirmed cancel (Esc, or Enter on "Cancelar") the lot dialog waits
+// in its code field with the total cleared: the next scan reads a product.
+TEST_F(Teclado, LotesAposCancelarOFocoVoltaAoCodigo)
+{
+    Abrir("701");
+    for (const Qt::Key cancelar : {Qt::Key_Escape, Qt::Key_Return}) {
+        QuandoAbrir<TfrmSaidaConferirLotesAjustar>([this, cancelar](TfrmSaidaConferirLotesAjustar* d) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+            Focar(d->edtCodigo);
+            Digitar("7891000000011");
+            ASSERT_TRUE(d->Habilitado()) << Ultimo("erro").toStdString();
+            if (cancelar == Qt::Key_Return)
+                Focar(d->btnCancelar);
+            FPrompts->Responder(true);  // cancel the typing? yes
+            Tecla(cancelar);
+            EXPECT_FALSE(d->Habilitado());
+            EXPECT_EQ(QApplication::focusWidget(), d->edtCodigo) << cancelar;
+            EXPECT_EQ(d->lblTotalLotes->text(), "Total Lotes: 0");
+            EXPECT_TRUE(d->lblTotalLotes->styleSheet().isEmpty());
+            Digitar("7891000000028");
+            EXPECT_TRUE(d->isVisible()) << "the scan's Enter does not close the dialog";
+            EXPECT_EQ(d->edtProduto->text(), "PARACETAMOL");
+            d->reject();
+        });
+        Tecla(Qt::Key_F7);
+    }
+}
+
+// Every question defaults to "Sim" but the cancel of the check (Ctrl+F12).
+TEST_F(Teclado, PerguntasComSimPorPadraoSalvoOCancelamentoDaConferencia)
+{
+    FPrompts->Responder(false);  // box dialog, Esc: cancel the check? no
+    QuandoAbrir<TfrmSaidaConferirCaixaVincular>([this](TfrmSaidaConferirCaixaVincular* d) {
+        Focar(d->edtCodigoCaixa);
+        Tecla(Qt::Key_Escape);
+        Digitar("500");
+    });
+    TfrmSaidaConferir& t = Abrir("702");
+    Digitar("7891000000028");
+    FPrompts->Responder(true);   // finish? yes
+    FPrompts->Responder(false);  // go on with no seal? no
+    FPrompts->Responder(true);   // seal dialog, Esc: cancel the finishing? yes
+    QuandoAbrir<TfrmSaidaConferirLacreVincular>([this](TfrmSaidaConferirLacreVincular* d) {
+        Focar(d->edtNumeroLacre);
+        d->btnOk->click();
+        Tecla(Qt::Key_Escape);
+    });
+    Tecla(Qt::Key_F10);
+    EXPECT_TRUE(t.Habilitado());
+    CancelarConferencia();
+
+    TfrmSaidaConferir& u = Abrir("701");
+    Digitar("7891000000011");
+    FPrompts->Responder(true);   // finish? yes
+    FPrompts->Responder(false);  // new volume? no
+    QuandoAbrir<TfrmSaidaConferirFinalizar>([](TfrmSaidaConferirFinalizar* d) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        d->rbtOpcoes[2]->setChecked(true);
+        d->btnOk->click();
+    });
+    Tecla(Qt::Key_F10);
+    EXPECT_TRUE(u.Habilitado());
+    CancelarConferencia();
+
+    AbrirTela(1);
+    FPrompts->Responder(false);  // restart ANA's check? no
+    Digitar("706");
+    FPrompts->Responder(false);  // re-check? no
+    Digitar("705");
+
+    const std::vector<std::pair<QString, bool>> esperadas = {
+        {"Deseja CANCELAR a conferência do Volume?", true},
+        {"Deseja FINALIZAR a conferência do Volume?", true},
+        {"Quantidade de Lacres inválida!\rEste Tipo de Caixa requer 2 lacre(s).\r\rDeseja continuar com a quantidade "
+         "de lacres informada?",
+         true},
+        {"Deseja CANCELAR a finalização da conferência?", true},
+        {"Deseja CANCELAR a conferência do Volume?", false},
+        {"Deseja FINALIZAR a conferência do Volume?", true},
+        {"Deseja CRIAR UM NOVO VOLUME?", true},
+        {"Deseja CANCELAR a conferência do Volume?", false},
+        {"A conferência deste Volume foi iniciada por outro usuário.\rDeseja REINICIAR a conferência do Volume?",
+         true},
+        {"Este Volume já foi conferido!\rDeseja RECONFERIR o Volume?", true},
+    };
+    std::vector<std::pair<QString, bool>> perguntas;
+    for (const auto& m : FPrompts->Mensagens())
+        if (m.Tipo == "pergunta")
+            perguntas.emplace_back(m.Texto, m.PadraoSim);
+    ASSERT_EQ(perguntas.size(), esperadas.size());
+    for (size_t i = 0; i < esperadas.size(); ++i) {
+        EXPECT_EQ(perguntas[i].first, esperadas[i].first) << i;
+        EXPECT_EQ(perguntas[i].second, esperadas[i].second) << perguntas[i].first.toStdString();
+    }
+}
+
+// With the real message boxes: F10 then Enter finishes a complete volume;
+// Ctrl+F12 then Enter keeps the check.
+TEST_F(Teclado, EnterNasPerguntasDeVerdade)
+{
+    TfrmSaidaConferir& t = Abrir("701");
+    for (int i = 0; i < 4; ++i)
+        Digitar("7891000000011");
+    for (int i = 0; i < 2; ++i)
+        Digitar("7891000000028");
+    TPromptsQt caixas;
+    DefinirPrompts(&caixas);
+    int enters = 0;
+    QTimer operador;
+    operador.setInterval(20);
+    QObject::connect(&operador, &QTimer::timeout, [&] {
+        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caixa || !caixa->isVisible())
+            return;
+        QWidget* foco = QApplication::focusWidget();
+        QTest::keyClick(foco && caixa->isAncestorOf(foco) ? foco : caixa, Qt::Key_Return);
+        ++enters;
+    });
+    operador.start();
+    Tecla(Qt::Key_F12, Qt::ControlModifier);
+    EXPECT_EQ(enters, 1);
+    EXPECT_TRUE(t.Habilitado()) << "Enter answers No to the cancel";
+    Tecla(Qt::Key_F10);
+    EXPECT_EQ(enters, 3) << "the question and the success message";
+    operador.stop();
+    DefinirPrompts(FPrompts.get());
+    EXPECT_EQ(Status(701), 6);
+    EXPECT_FALSE(t.Habilitado());
+}
+
+// The checking screen opens maximised; the product name takes the spare
+// width, the EAN has room for 14 digits and the count keeps its width.
+TEST_F(Teclado, GradeDaALarguraAoProdutoETelaAbreMaximizada)
+{
+    {
+        TfrmSaidaConferir t;
+        t.show();
+        EXPECT_TRUE(t.windowState() & Qt::WindowMaximized);
+    }
+
+    TfrmSaidaConferir& tela = Abrir("701");
+    tela.setWindowState(Qt::WindowNoState);
+    QTableView* grade = tela.dbgProdutos;
+    const int ean = Coluna(grade, "EAN");
+    const int produto = Coluna(grade, "Produto");
+    const int qtd = Coluna(grade, "Qtd. Conf.");
+    ASSERT_GE(ean, 0);
+    ASSERT_GE(produto, 0);
+    ASSERT_GE(qtd, 0);
+    auto larguras = [&](int pLargura) {
+        tela.resize(pLargura, 700);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return grade->viewport()->width() > pLargura - 120; }));
+        QApplication::processEvents();
+        return std::array<int, 3>{grade->columnWidth(ean), grade->columnWidth(produto), grade->columnWidth(qtd)};
+    };
+    const auto estreita = larguras(1000);
+    const auto larga = larguras(1400);
+    const QFontMetrics metricas(grade->font());
+    EXPECT_GE(estreita[0], metricas.horizontalAdvance(QStringLiteral("78910000000110")) + 8);
+    EXPECT_GE(estreita[2], QFontMetrics(grade->horizontalHeader()->font()).horizontalAdvance("Qtd. Conf."));
+    EXPECT_GT(estreita[1], estreita[0]);
+    EXPECT_EQ(larga[0], estreita[0]);
+    EXPECT_EQ(larga[2], estreita[2]);
+    EXPECT_GE(larga[1] - estreita[1], 380) << "the name takes the spare width";
+    EXPECT_LE(estreita[0] + estreita[1] + estreita[2], grade->viewport()->width() + 2) << "no column hidden";
+}
