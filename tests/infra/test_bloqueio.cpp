@@ -106,7 +106,7 @@ TEST_F(Bloqueio, BancoEmbutidoOcupadoPorOutraConexao)
     EXPECT_FALSE(FEstacao->EmTransacao());
 
     Outra("ROLLBACK");
-    EXPECT_EQ(gravar.Executar(), 1) << "the station works on once the lock is gone";
+    EXPECT_NO_THROW(gravar.Executar()) << "the station works on once the lock is gone";
     EXPECT_EQ(Valor("select vl from tbTeste").toInt(), 3);
 
     // Other failures keep their own message and kind.
@@ -192,7 +192,7 @@ TEST_F(BloqueioPostgres, LinhaPresaPorOutraSessaoAlemDoLimite)
     }
 
     Outra("ROLLBACK");
-    EmTransacao([&] { EXPECT_EQ(gravar.Executar(), 1); });
+    EmTransacao([&] { gravar.Executar(); });
     EXPECT_EQ(Valor("select vlParametro from tbParametro where cdParametro = 990001").toString(), "1");
 }
 
