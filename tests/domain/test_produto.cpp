@@ -133,8 +133,8 @@ TEST_F(Produto, CodigosAteOTamanhoDaColunaSaoBuscadosEMaioresRecusadosSemComando
 // catalogue. (The embedded database's plan; SQL Server uses the same indexes.)
 TEST_F(Produto, BuscaDaConferenciaSoPorIndices)
 {
-    if (EmSqlServer())
-        GTEST_SKIP() << "plan of the embedded database";
+    if (!EmBancoEmbutido())
+        GTEST_SKIP() << "plan of the embedded database (its EXPLAIN QUERY PLAN)";
     QStringList nomes;
     const QString sql = ConverterParametros(dmProduto->qryPegarProdutoConferencia.Sql(), nomes);
     QSqlQuery plano(dmPrincipal->Banco(TConexao::Principal));
