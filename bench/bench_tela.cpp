@@ -83,13 +83,17 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    TAmostras leitura;
+    // Ready: the scan handled and what it changed painted (the pending
+    // updates processed, as the event loop does next). Apart, what a repaint
+    // of the whole window would add (the figure earlier versions printed).
+    TAmostras leitura, repintura;
     for (int n = 0; n < kLeituras; ++n) {
         tela.edtCodigoProduto->setText(Ean(Produto(n)));
         leitura.ms.push_back(Medir([&] {
             Enter(tela.edtCodigoProduto);
-            tela.repaint();
+            QApplication::processEvents();
         }));
+        repintura.ms.push_back(Medir([&] { tela.repaint(); }));
     }
 
     // The engine alone, the same scans on the twin volume.
@@ -118,6 +122,7 @@ int main(int argc, char** argv)
     std::printf("open a volume (code + Enter to ready): %.2f ms (engine alone: %.2f ms)\n", abrir, abrirMotor);
     std::printf("one scan, Enter to ready:  median %.2f ms, p99 %.2f ms over %d scans\n", leitura.Mediana(),
                 leitura.Percentil(0.99), kLeituras);
+    std::printf("  plus a whole-window repaint: median %.2f ms\n", leitura.Mediana() + repintura.Mediana());
     std::printf("the same scan, engine only: median %.2f ms, p99 %.2f ms\n", motor.Mediana(), motor.Percentil(0.99));
     std::printf("screen / engine ratio (medians): %.2f\n", leitura.Mediana() / motor.Mediana());
     std::printf("messages shown during the run: %d\n", prompts.Mensagens);
