@@ -13,6 +13,7 @@
 #include "domain/uTSaidaVolume.h"
 #include "domain/uTUsuario.h"
 #include "infra/uAplicacao.h"
+#include "infra/uLoggerSingleton.h"
 #include "infra/uPrompts.h"
 #include "ui/checking/uFrmSaidaConferir.h"
 #include "ui/shell/uFrmPrincipal.h"
@@ -47,6 +48,15 @@ void Enter(QWidget* pCampo)
 }
 
 int Produto(int n) { return (n * 7) % kProdutos; }
+
+void DefinirNivelLog(const QTemporaryDir& pPasta, const char* pNivel)
+{
+    QFile ini(pPasta.filePath(QStringLiteral("D8EDO.ini")));
+    ini.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    ini.write(QByteArray("[Log]\r\nLevel=") + pNivel + "\r\n");
+    ini.close();
+    TLoggerSingleton::Descartar();
+}
 
 }  // namespace
 
@@ -96,6 +106,20 @@ int main(int argc, char** argv)
         repintura.ms.push_back(Medir([&] { tela.repaint(); }));
     }
 
+    // The log at DEBUG against INFO, on whole scans through the screen, the
+    // two levels taking turns so that both see the same machine.
+    TAmostras emInfo, emDebug;
+    for (int n = 0; n < kLeituras; ++n) {
+        const bool debug = n % 2 == 1;
+        DefinirNivelLog(pasta, debug ? "DEBUG" : "INFO");
+        tela.edtCodigoProduto->setText(Ean(Produto(n + kLeituras)));
+        (debug ? emDebug : emInfo).ms.push_back(Medir([&] {
+            Enter(tela.edtCodigoProduto);
+            QApplication::processEvents();
+        }));
+    }
+    DefinirNivelLog(pasta, "INFO");
+
     // The engine alone, the same scans on the twin volume.
     THistorico historico;
     historico.SetCodigoUsuario(1);
@@ -125,6 +149,8 @@ int main(int argc, char** argv)
     std::printf("  plus a whole-window repaint: median %.2f ms\n", leitura.Mediana() + repintura.Mediana());
     std::printf("the same scan, engine only: median %.2f ms, p99 %.2f ms\n", motor.Mediana(), motor.Percentil(0.99));
     std::printf("screen / engine ratio (medians): %.2f\n", leitura.Mediana() / motor.Mediana());
+    std::printf("one scan with the log at DEBUG: median %.2f ms, at INFO: %.2f ms; DEBUG / INFO %.2f\n",
+                emDebug.Mediana(), emInfo.Mediana(), emDebug.Mediana() / emInfo.Mediana());
     std::printf("messages shown during the run: %d\n", prompts.Mensagens);
     tela.hide();
     DefinirPrompts(nullptr);
