@@ -13,6 +13,7 @@
 #include "domain/uTSaidaVolume.h"
 #include "domain/uTUsuario.h"
 #include "infra/uAplicacao.h"
+#include "infra/uLoggerSingleton.h"
 #include "infra/uPrompts.h"
 #include "ui/checking/uFrmSaidaConferir.h"
 #include "ui/shell/uFrmPrincipal.h"
@@ -47,6 +48,15 @@ void Enter(QWidget* pCampo)
 }
 
 int Produto(int n) { return (n * 7) % kProdutos; }
+
+void DefinirNivelLog(const QTemporaryDir& pPasta, const char* pNivel)
+{
+    QFile ini(pPasta.filePath(QStringLiteral("D8EDO.ini")));
+    ini.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    ini.write(QByteArray("[Log]\r\nLevel=") + pNivel + "\r\n");
+    ini.close();
+    TLoggerSingleton::Descartar();
+}
 
 }  // namespace
 
@@ -83,14 +93,32 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    TAmostras leitura;
+    // Ready: the scan handled and what it changed painted (the pending
+    // updates processed, as the event loop does next). Apart, what a repaint
+    // of the whole window would add (the figure earlier versions printed).
+    TAmostras leitura, repintura;
     for (int n = 0; n < kLeituras; ++n) {
         tela.edtCodigoProduto->setText(Ean(Produto(n)));
         leitura.ms.push_back(Medir([&] {
             Enter(tela.edtCodigoProduto);
-            tela.repaint();
+            QApplication::processEvents();
+        }));
+        repintura.ms.push_back(Medir([&] { tela.repaint(); }));
+    }
+
+    // The log at DEBUG against INFO, on whole scans through the screen, the
+    // two levels taking turns so that both see the same machine.
+    TAmostras emInfo, emDebug;
+    for (int n = 0; n < kLeituras; ++n) {
+        const bool debug = n % 2 == 1;
+        DefinirNivelLog(pasta, debug ? "DEBUG" : "INFO");
+        tela.edtCodigoProduto->setText(Ean(Produto(n + kLeituras)));
+        (debug ? emDebug : emInfo).ms.push_back(Medir([&] {
+            Enter(tela.edtCodigoProduto);
+            QApplication::processEvents();
         }));
     }
+    DefinirNivelLog(pasta, "INFO");
 
     // The engine alone, the same scans on the twin volume.
     THistorico historico;
@@ -118,8 +146,11 @@ int main(int argc, char** argv)
     std::printf("open a volume (code + Enter to ready): %.2f ms (engine alone: %.2f ms)\n", abrir, abrirMotor);
     std::printf("one scan, Enter to ready:  median %.2f ms, p99 %.2f ms over %d scans\n", leitura.Mediana(),
                 leitura.Percentil(0.99), kLeituras);
+    std::printf("  plus a whole-window repaint: median %.2f ms\n", leitura.Mediana() + repintura.Mediana());
     std::printf("the same scan, engine only: median %.2f ms, p99 %.2f ms\n", motor.Mediana(), motor.Percentil(0.99));
     std::printf("screen / engine ratio (medians): %.2f\n", leitura.Mediana() / motor.Mediana());
+    std::printf("one scan with the log at DEBUG: median %.2f ms, at INFO: %.2f ms; DEBUG / INFO %.2f\n",
+                emDebug.Mediana(), emInfo.Mediana(), emDebug.Mediana() / emInfo.Mediana());
     std::printf("messages shown during the run: %d\n", prompts.Mensagens);
     tela.hide();
     DefinirPrompts(nullptr);

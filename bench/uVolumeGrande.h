@@ -42,9 +42,9 @@ inline void Sql(QSqlQuery& q, const QString& pSql, const QVariantList& pValores 
     }
 }
 
-// pVolumes volumes in status 4 (untracked box type 2), each product requested 20 units
-// (10 per lot), picked by the unit.
-inline void Criar(int pVolumes)
+// pVolumes volumes in status 4 (untracked box type 2), each product requested
+// 2 x pPorLote units (pPorLote per lot), picked by the unit.
+inline void Criar(int pVolumes, int pPorLote = 10)
 {
     QSqlQuery q(dmPrincipal->Banco(TConexao::Principal));
     // The client's own call: PostgreSQL cannot prepare a "begin".
@@ -66,12 +66,12 @@ inline void Criar(int pVolumes)
             {volume, v + 1});
         for (int i = 0; i < kProdutos; ++i) {
             Sql(q, "insert into tbSaidaVolumeProduto (cdVolume, cdProduto, qtSolicitada, qtAtendida, qtEmbalagem) "
-                   "values (?, ?, 20, 20, 1)",
-                {volume, kProdutoBase + i});
+                   "values (?, ?, ?, ?, 1)",
+                {volume, kProdutoBase + i, 2 * pPorLote, 2 * pPorLote});
             for (int l = 0; l < 2; ++l)
                 Sql(q, "insert into tbSaidaVolumeLote (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtAtendida) "
-                       "values (?, ?, 4, NULL, 10, 10)",
-                    {volume, Lote(i, l)});
+                       "values (?, ?, 4, NULL, ?, ?)",
+                    {volume, Lote(i, l), pPorLote, pPorLote});
         }
     }
     dmPrincipal->Banco(TConexao::Principal).commit();

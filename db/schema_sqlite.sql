@@ -553,8 +553,7 @@ CREATE UNIQUE INDEX ixSaidaVolumeErroSeparacao ON tbSaidaVolumeErroSeparacao (cd
 
 -- One row per product.  nmEndereco is the picking address; nmEAN the main
 -- barcode: the one marked Principal, else a unit barcode, else any (the
--- lowest code among equals).  Taken by a join, not a subquery in the select
--- list, so that statements may group by it.  The minimum-shelf-life dates
+-- lowest code among equals).  The minimum-shelf-life dates
 -- are today plus the product's days.
 CREATE VIEW vwProduto AS
 SELECT pro.cdProduto,
@@ -580,18 +579,19 @@ SELECT pro.cdProduto,
        ctl.nmProdutoControle,
        pro.cdEndereco,
        ende.nmEndereco,
-       eanp.nmEAN,
+       -- The product's main barcode: flagged main first, then a unit code,
+       -- then any, the lowest of its rank. Read per product row (not as a
+       -- derived table of every product's codes), so a statement that reads
+       -- one product through the view reads only that product's codes.
+       (SELECT MIN(ean.nmEAN)
+          FROM tbProdutoEAN ean
+         WHERE ean.cdProduto = pro.cdProduto
+           AND CASE WHEN ean.Principal = 1 THEN 0 WHEN ean.qtEAN = 1 THEN 1 ELSE 2 END =
+               (SELECT MIN(CASE WHEN pri.Principal = 1 THEN 0 WHEN pri.qtEAN = 1 THEN 1 ELSE 2 END)
+                  FROM tbProdutoEAN pri
+                 WHERE pri.cdProduto = pro.cdProduto)) AS nmEAN,
        pro.ControlSNGPC
   FROM tbProduto pro
   LEFT JOIN tbFabricante fab ON fab.cdFabricante = pro.cdFabricante
   LEFT JOIN tbProdutoControle ctl ON ctl.cdProdutoControle = pro.cdProdutoControle
-  LEFT JOIN tbEndereco ende ON ende.cdEndereco = pro.cdEndereco
-  LEFT JOIN (SELECT ean.cdProduto, MIN(ean.nmEAN) AS nmEAN
-               FROM tbProdutoEAN ean
-               JOIN (SELECT cdProduto,
-                            MIN(CASE WHEN Principal = 1 THEN 0 WHEN qtEAN = 1 THEN 1 ELSE 2 END) AS Ordem
-                       FROM tbProdutoEAN
-                      GROUP BY cdProduto) pri
-                 ON pri.cdProduto = ean.cdProduto
-                AND pri.Ordem = CASE WHEN ean.Principal = 1 THEN 0 WHEN ean.qtEAN = 1 THEN 1 ELSE 2 END
-              GROUP BY ean.cdProduto) eanp ON eanp.cdProduto = pro.cdProduto;
+  LEFT JOIN tbEndereco ende ON ende.cdEndereco = pro.cdEndereco;

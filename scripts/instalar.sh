@@ -29,9 +29,12 @@ instalar_verificador() {
   pasta="$(cd "$(dirname "$0")/.." && pwd)/tests/sqlserver"
   if [ ! -d "$pasta/node_modules/node-sql-parser" ] || [ "$pasta/package-lock.json" -nt "$pasta/node_modules/.package-lock.json" ]; then
     echo "Instalando os pacotes npm de tests/sqlserver"
+    # The station and every other test work without it: a machine that
+    # cannot reach the npm registry is told so and goes on; the check of the
+    # SQL Server texts then reports itself skipped (CI requires it).
     if ! (cd "$pasta" && npm ci --no-audit --no-fund --loglevel=error); then
-      echo "npm ci em tests/sqlserver falhou (sem acesso ao registro do npm?)." >&2
-      exit 1
+      echo "AVISO: npm ci em tests/sqlserver falhou (sem acesso ao registro do npm?);" \
+           "a verificação dos textos do SQL Server será pulada." >&2
     fi
   fi
 }

@@ -172,9 +172,15 @@ TdmSaidaVolume::TdmSaidaVolume()
       Q(qryContarConferencia,
         S("select count(*) as Quantidade from tbSaidaVolumeConferencia where cdVolume = :pCdVolume")),
       Q(qryListarConferenciaProdutos, ListaProdutos("")),
-      Q(qryListarConferenciaProduto, ListaProdutos("\n   and vpr.cdProduto = :pCdProduto")),
+      // The product's own lots pick its checking rows by the (volume, lot)
+      // index: a scan's cost does not grow with the volume.
+      Q(qryListarConferenciaProduto,
+        ListaProdutos("\n   and vpr.cdProduto = :pCdProduto"
+                      "\n   and cnf.cdLote in (select cdLote from tbLote where cdProduto = :pCdProduto)")),
       Q(qryListarConferenciaLotes, ListaLotes("")),
-      Q(qryListarConferenciaLotesProduto, ListaLotes("\n   and lot.cdProduto = :pCdProduto")),
+      Q(qryListarConferenciaLotesProduto,
+        ListaLotes("\n   and lot.cdProduto = :pCdProduto"
+                   "\n   and cnf.cdLote in (select cdLote from tbLote where cdProduto = :pCdProduto)")),
       Q(qryListarEstoquePendenciaConferencia, Gerador(&SqlEstoquePendencia)),
       Q(qryAjustarLote,
         S("insert into tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtConferida)\n"
