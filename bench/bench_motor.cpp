@@ -21,6 +21,7 @@
 #include "infra/uDialeto.h"
 #include "infra/uDmPrincipal.h"
 #include "infra/uLoggerSingleton.h"
+#include "infra/uTransacao.h"
 
 #include "bench/uHistoricoAno.h"
 #include "bench/uPastaDemo.h"
@@ -44,7 +45,7 @@ using namespace VolumeGrande;
 
 namespace {
 
-const int kVolumes = 5;
+const int kVolumes = 6;
 const int kLeituras = 500;
 
 // The bare floor: the engine's statements, prepared once, bound and run
@@ -103,24 +104,25 @@ QList<double> Rodar(const QStringList& pArgumentos)
 
 void Imprimir(const char* pRotulo, const QList<double>& v)
 {
-    std::printf("%-14s %8.0f %10.2f %12.2f %12.2f %12.2f\n", pRotulo, v[0], v[1], v[2], v[3], v[4]);
+    std::printf("%-14s %8.0f %10.2f %12.2f %12.2f %12.2f %12.2f %12.2f\n", pRotulo, v[0], v[1], v[2], v[3], v[4],
+                v[5], v[6]);
 }
 
 int CompararTamanhos()
 {
-    std::printf("%-14s %8s %10s %12s %12s %12s\n", "database", "products", "open ms", "scan med ms", "scan p99 ms",
-                "finish ms");
+    std::printf("%-14s %8s %10s %12s %12s %12s %12s %12s\n", "database", "products", "open ms", "scan med ms",
+                "scan p99 ms", "fin. short", "fin. whole", "fin. new vol");
     QList<double> demo300;
     for (int produtos : {30, 300, 3000}) {
         const QList<double> v = Rodar({QStringLiteral("--produtos"), QString::number(produtos)});
-        if (v.size() < 5)
+        if (v.size() < 7)
             return 1;
         Imprimir("demo", v);
         if (produtos == 300)
             demo300 = v;
     }
     const QList<double> h = Rodar({QStringLiteral("--produtos"), QStringLiteral("300"), QStringLiteral("--historico")});
-    if (h.size() < 5)
+    if (h.size() < 7)
         return 1;
     Imprimir("year history", h);
     std::printf("history / demo (300 products): open %.2f, scan median %.2f\n", h[1] / demo300[1], h[2] / demo300[2]);
@@ -181,8 +183,32 @@ int main(int argc, char** argv)
         }));
     }
 
-    for (auto& v : volumes)
-        finalizar.ms.push_back(Medir([&] { v->RegistrarConferido(historico); }));
+    // The finish three ways, two volumes each: the first volume (scanned
+    // above) and one with nothing counted finish with pendencies; two are
+    // counted whole and finish complete; two are counted by half and move
+    // their shortfall to a new volume.
+    TAmostras completo, novoVolume;
+    for (int v = 0; v < kVolumes; ++v) {
+        TSaidaVolume& vol = *volumes[size_t(v)];
+        const int forma = v % 3;  // 0 pendencies, 1 complete, 2 new volume
+        if (forma != 0) {
+            std::vector<TContagemLote> contagens;
+            for (int i = 0; i < kProdutos; ++i)
+                for (int l = 0; l < 2; ++l)
+                    contagens.push_back({Lote(i, l), 4, 0, forma == 1 ? 10 : (l == 0 ? 10 : 0)});
+            vol.ConferirItens(contagens);
+        }
+        TAmostras& amostras = forma == 0 ? finalizar : forma == 1 ? completo : novoVolume;
+        amostras.ms.push_back(Medir([&] {
+            if (forma == 2)
+                EmTransacao([&] {
+                    vol.CriarVolumeExtra(historico, 4);
+                    vol.RegistrarConferido(historico);
+                });
+            else
+                vol.RegistrarConferido(historico);
+        }));
+    }
 
     std::printf("volume of %d products x 2 lots, %s, log INFO\n", kProdutos,
                 dmPrincipal->EhSqlite() ? "embedded database" : qPrintable(dmPrincipal->Dialeto().Nome()));
@@ -193,9 +219,12 @@ int main(int argc, char** argv)
     std::printf("same statements bare through Qt SQL:          median %.2f ms, p99 %.2f ms\n", piso.Mediana(),
                 piso.Percentil(0.99));
     std::printf("engine / bare ratio (medians): %.2f\n", leitura.Mediana() / piso.Mediana());
-    std::printf("RegistrarConferido of a volume: median %.2f ms over %d volumes\n", finalizar.Mediana(), kVolumes);
-    std::printf("RESUMO %8d %10.2f %12.2f %12.2f %12.2f\n", kProdutos, abrir.Mediana(), leitura.Mediana(),
-                leitura.Percentil(0.99), finalizar.Mediana());
+    std::printf("finish with pendencies (RegistrarConferido): median %.2f ms; complete: %.2f ms; "
+                "with a new volume (CriarVolumeExtra + RegistrarConferido): %.2f ms\n",
+                finalizar.Mediana(), completo.Mediana(), novoVolume.Mediana());
+    std::printf("RESUMO %8d %10.2f %12.2f %12.2f %12.2f %12.2f %12.2f\n", kProdutos, abrir.Mediana(),
+                leitura.Mediana(), leitura.Percentil(0.99), finalizar.Mediana(), completo.Mediana(),
+                novoVolume.Mediana());
     volumes.clear();
     ModulosDados::Destruir();
     return 0;

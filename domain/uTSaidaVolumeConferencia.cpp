@@ -8,6 +8,7 @@
 #include "domain/uTSaidaVolumeStatus.h"
 #include "domain/uTUnidadeTrabalho.h"
 #include "infra/uDmPrincipal.h"
+#include "infra/uEBloqueio.h"
 #include "infra/uErro.h"
 #include "infra/uPrompts.h"
 #include "infra/uTransacao.h"
@@ -163,6 +164,8 @@ void TSaidaVolume::ConferirItens(const std::vector<TContagemLote>& pContagens)
         });
     } catch (const ERecusa&) {
         throw;
+    } catch (const EBloqueio&) {
+        throw;  // another station's lock: its own message, once, by the screen
     } catch (const std::exception& e) {
         MostrarELevantar(QStringLiteral("Informe esse Código(Orvik_854/121 "), e);
     }

@@ -136,7 +136,9 @@ TEST_F(TelaFinalizar, PendenteSemOpcaoOuCanceladoContinuaAberto)
         EXPECT_TRUE(QTest::qWaitForWindowActive(d));
         QTest::keyClick(d, Qt::Key_Return);
         EXPECT_TRUE(d->isVisible()) << "no option chosen";
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Escape);
+        // To the dialog's own focused control: on a loaded machine the
+        // application's focus may not be back in the dialog yet.
+        QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Escape);
         EXPECT_FALSE(d->isVisible());
     });
     F10();
