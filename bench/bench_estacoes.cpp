@@ -1,8 +1,8 @@
 // Benchmark of many stations on one embedded database file (not a test: it
 // prints figures). 1, 2, 4 and 8 station processes, each scanning its own
 // volume of 300 products at full speed through the checking engine (the
-// product lookup, the scan's count, the two lists), as a screen does after
-// each Enter. Prints the per-scan distribution for each number of stations and
+// product lookup, the scan's count, the scanned product's rows), as the screen
+// does after each Enter. Prints the per-scan distribution for each number of stations and
 // the scans that failed (a lock wait that ran out among them).
 #include "bench/uPastaDemo.h"
 #include "bench/uVolumeGrande.h"
@@ -42,8 +42,8 @@ int Estacao(const QString& pPasta, qint64 pVolume)
                 auto produto = TProduto::PegarProdutoConferencia(Ean(i));
                 volume->ConferirItens({{Lote(i, 0), 4, 0, contagem[i] + 1, contagem[i]}});
                 ++contagem[i];
-                volume->ListarConferenciaProdutos();
-                volume->ListarConferenciaLotes();
+                volume->ListarConferenciaProduto(produto->Codigo());
+                volume->ListarConferenciaLotesProduto(produto->Codigo());
             } catch (const std::exception& e) {
                 if (falhas++ == 0)
                     primeira = MensagemDe(e);
@@ -112,7 +112,7 @@ int main(int argc, char** argv)
     ModulosDados::Destruir();
 
     std::printf("stations scanning their own volume of %d products x 2 lots, one embedded database file, "
-                "%d scans each (lookup, count, 2 lists)\n",
+                "%d scans each (lookup, count, the product's rows)\n",
                 kProdutos, kLeituras);
     std::printf("%8s %8s %10s %10s %10s %10s %8s\n", "stations", "scans", "median ms", "p90 ms", "p99 ms", "max ms",
                 "failed");

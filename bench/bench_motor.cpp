@@ -104,28 +104,32 @@ QList<double> Rodar(const QStringList& pArgumentos)
 
 void Imprimir(const char* pRotulo, const QList<double>& v)
 {
-    std::printf("%-14s %8.0f %10.2f %12.2f %12.2f %12.2f %12.2f %12.2f\n", pRotulo, v[0], v[1], v[2], v[3], v[4],
-                v[5], v[6]);
+    std::printf("%-14s %8.0f %10.2f %12.2f %12.2f %12.2f %12.2f %12.2f %12.2f %12.2f\n", pRotulo, v[0], v[1], v[2],
+                v[3], v[4], v[5], v[6], v[7], v[8]);
 }
 
 int CompararTamanhos()
 {
-    std::printf("%-14s %8s %10s %12s %12s %12s %12s %12s\n", "database", "products", "open ms", "scan med ms",
-                "scan p99 ms", "fin. short", "fin. whole", "fin. new vol");
+    // "scan": lookup, count and both whole lists (the figure of earlier
+    // versions); "screen scan": what the screen does now, the product's rows.
+    std::printf("%-14s %8s %10s %12s %12s %12s %12s %12s %12s %12s\n", "database", "products", "open ms",
+                "scan med ms", "scan p99 ms", "fin. short", "fin. whole", "fin. new vol", "screen scan",
+                "scr. scan p99");
     QList<double> demo300;
     for (int produtos : {30, 300, 3000}) {
         const QList<double> v = Rodar({QStringLiteral("--produtos"), QString::number(produtos)});
-        if (v.size() < 7)
+        if (v.size() < 9)
             return 1;
         Imprimir("demo", v);
         if (produtos == 300)
             demo300 = v;
     }
     const QList<double> h = Rodar({QStringLiteral("--produtos"), QStringLiteral("300"), QStringLiteral("--historico")});
-    if (h.size() < 7)
+    if (h.size() < 9)
         return 1;
     Imprimir("year history", h);
-    std::printf("history / demo (300 products): open %.2f, scan median %.2f\n", h[1] / demo300[1], h[2] / demo300[2]);
+    std::printf("history / demo (300 products): open %.2f, scan median %.2f, screen scan median %.2f\n",
+                h[1] / demo300[1], h[2] / demo300[2], h[7] / demo300[7]);
     return 0;
 }
 
@@ -159,8 +163,11 @@ int main(int argc, char** argv)
     }
 
     TSaidaVolume& volume = *volumes.front();
-    TAmostras leitura, piso;
-    std::vector<int> contagem(kProdutos * 2, 0);
+    // The scan as the screen makes it now, on the second volume: the lookup,
+    // the count checked against the one shown, and the scanned product's rows.
+    TSaidaVolume& outro = *volumes[1];
+    TAmostras leitura, piso, leituraTela;
+    std::vector<int> contagem(kProdutos * 2, 0), contagemTela(kProdutos, 0);
     TPiso bare;
     for (int n = 0; n < kLeituras; ++n) {
         const int i = (n * 7) % kProdutos;
@@ -171,6 +178,13 @@ int main(int argc, char** argv)
                 volume.ConferirItem(Lote(i, l), 4, 0, ++contagem[i * 2 + l]);
             volume.ListarConferenciaProdutos();
             volume.ListarConferenciaLotes();
+        }));
+        leituraTela.ms.push_back(Medir([&] {
+            auto produto = TProduto::PegarProdutoConferencia(Ean(i));
+            outro.ConferirItens({{Lote(i, 0), 4, 0, contagemTela[i] + 1, contagemTela[i]}});
+            ++contagemTela[i];
+            outro.ListarConferenciaProduto(produto->Codigo());
+            outro.ListarConferenciaLotesProduto(produto->Codigo());
         }));
         piso.ms.push_back(Medir([&] {
             TPiso::Rodar(bare.produto, bare.nProduto, {{"pCdProduto", Ean(i).toLongLong()}, {"pNmEAN", Ean(i)}});
@@ -219,12 +233,15 @@ int main(int argc, char** argv)
     std::printf("same statements bare through Qt SQL:          median %.2f ms, p99 %.2f ms\n", piso.Mediana(),
                 piso.Percentil(0.99));
     std::printf("engine / bare ratio (medians): %.2f\n", leitura.Mediana() / piso.Mediana());
+    std::printf("one scan as the screen makes it (lookup, checked count, the product's rows): median %.2f ms, "
+                "p99 %.2f ms\n",
+                leituraTela.Mediana(), leituraTela.Percentil(0.99));
     std::printf("finish with pendencies (RegistrarConferido): median %.2f ms; complete: %.2f ms; "
                 "with a new volume (CriarVolumeExtra + RegistrarConferido): %.2f ms\n",
                 finalizar.Mediana(), completo.Mediana(), novoVolume.Mediana());
-    std::printf("RESUMO %8d %10.2f %12.2f %12.2f %12.2f %12.2f %12.2f\n", kProdutos, abrir.Mediana(),
+    std::printf("RESUMO %8d %10.2f %12.2f %12.2f %12.2f %12.2f %12.2f %12.2f %12.2f\n", kProdutos, abrir.Mediana(),
                 leitura.Mediana(), leitura.Percentil(0.99), finalizar.Mediana(), completo.Mediana(),
-                novoVolume.Mediana());
+                novoVolume.Mediana(), leituraTela.Mediana(), leituraTela.Percentil(0.99));
     volumes.clear();
     ModulosDados::Destruir();
     return 0;

@@ -17,6 +17,8 @@
 #include <QSqlQuery>
 #include <QRegularExpression>
 #include <QUrl>
+#include <QSqlDriver>
+#include <sqlite3.h>
 #include <atomic>
 
 TdmPrincipal* dmPrincipal = nullptr;
@@ -68,6 +70,28 @@ QString CaminhoBancoEmbutido(const QString& pPasta, const QString& pFonte)
 
 // Opens an existing database file only: the station never creates a schema,
 // and a failed start writes nothing.
+// SQLite's own busy wait sleeps in growing steps, up to 100 ms at a time, so
+// a station that finds another's write often sleeps on long after the write
+// ended. Trying again every millisecond hands the file over as soon as it is
+// free; the limit stays the station's lock wait.
+int EsperarEmPassosCurtos(void* pLimiteMs, int pTentativas)
+{
+    if (pTentativas >= int(reinterpret_cast<intptr_t>(pLimiteMs)))
+        return 0;
+    sqlite3_sleep(1);
+    return 1;
+}
+
+void EsperarBloqueioEmPassosCurtos(const QSqlDatabase& pBanco)
+{
+    const QVariant handle = pBanco.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return;
+    if (sqlite3* banco = *static_cast<sqlite3* const*>(handle.constData()))
+        sqlite3_busy_handler(banco, &EsperarEmPassosCurtos,
+                             reinterpret_cast<void*>(intptr_t(ConfiguracaoEstacao::EsperaBloqueioMs())));
+}
+
 void AbrirSqlite(QSqlDatabase& pBanco, const QString& pArquivo)
 {
     if (!QFileInfo::exists(pArquivo))
@@ -80,6 +104,7 @@ void AbrirSqlite(QSqlDatabase& pBanco, const QString& pArquivo)
                                  .arg(ConfiguracaoEstacao::EsperaBloqueioMs()));
     if (!pBanco.open())
         throw EErro(MensagemBanco(pBanco.lastError()));
+    EsperarBloqueioEmPassosCurtos(pBanco);
 }
 
 // Each value goes to the client library as its own setting, which quotes it:
