@@ -29,15 +29,6 @@ double Mediana(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-void DefinirNivel(const QTemporaryDir& pPasta, const char* pNivel)
-{
-    QFile ini(pPasta.filePath(QStringLiteral("D8EDO.ini")));
-    ini.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    ini.write(QByteArray("[Log]\r\nLevel=") + pNivel + "\r\n");
-    ini.close();
-    TLoggerSingleton::Descartar();
-}
-
 // Microseconds per statement, median of several rounds.
 double CustoPorComando(int pRodadas, int pComandos)
 {
@@ -63,7 +54,7 @@ int main(int argc, char** argv)
 
     std::vector<double> criacao;
     for (int i = 0; i < 15; ++i) {
-        DefinirNivel(pasta, "INFO");
+        DefinirNivelLog(pasta, "INFO");
         QElapsedTimer t;
         t.start();
         ModulosDados::Criar();
@@ -76,12 +67,12 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    DefinirNivel(pasta, "INFO");
+    DefinirNivelLog(pasta, "INFO");
     CustoPorComando(1, 500);  // warm-up
     const double info = CustoPorComando(7, 2000);
-    DefinirNivel(pasta, "DEBUG");
+    DefinirNivelLog(pasta, "DEBUG");
     const double debug = CustoPorComando(7, 2000);
-    DefinirNivel(pasta, "INFO");
+    DefinirNivelLog(pasta, "INFO");
     const double info2 = CustoPorComando(7, 2000);
 
     std::printf("data modules created (44, with connection): median %.2f ms over %zu runs\n", Mediana(criacao),

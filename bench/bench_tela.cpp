@@ -49,15 +49,6 @@ void Enter(QWidget* pCampo)
 
 int Produto(int n) { return (n * 7) % kProdutos; }
 
-void DefinirNivelLog(const QTemporaryDir& pPasta, const char* pNivel)
-{
-    QFile ini(pPasta.filePath(QStringLiteral("D8EDO.ini")));
-    ini.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    ini.write(QByteArray("[Log]\r\nLevel=") + pNivel + "\r\n");
-    ini.close();
-    TLoggerSingleton::Descartar();
-}
-
 }  // namespace
 
 int main(int argc, char** argv)

@@ -5,6 +5,7 @@
 #include "infra/uAplicacao.h"
 #include "infra/uArquivoUdl.h"
 #include "infra/uDmPrincipal.h"
+#include "infra/uLoggerSingleton.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -83,6 +84,17 @@ inline bool UsarCopiaDoDemo(const QTemporaryDir& pPasta, std::initializer_list<c
             return false;
     Aplicacao::DefinirPasta(pPasta.path());
     return true;
+}
+
+// The log level of the program folder's station file, in force from the next
+// line logged.
+inline void DefinirNivelLog(const QTemporaryDir& pPasta, const char* pNivel)
+{
+    QFile ini(pPasta.filePath(QStringLiteral("D8EDO.ini")));
+    ini.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    ini.write(QByteArray("[Log]\r\nLevel=") + pNivel + "\r\n");
+    ini.close();
+    TLoggerSingleton::Descartar();
 }
 
 // The copy made the program folder, with the data modules created and
