@@ -121,6 +121,7 @@ private:
     void SalvarAuditoria(THistorico& pHistorico, const QString& pObservacao);
     QString NomeStatusGravado();
     void ExigirItensEmConferencia();
+    void ExigirItensParaConferir();
     void LimparConferenciaProduto(qint64 pCodigoProduto);
     void LimparLotes();
     void FinalizarConferencia();

@@ -87,6 +87,7 @@ void TSaidaVolume::IniciarConferencia(THistorico& pHistorico)
         ExigirStatusLido(lido, Bloquear(pUnidade), {2, 3, 4});
         LimparConferencia();
         ExecutarNoVolume(dmSaidaVolume->qryIniciarConferencia);
+        ExigirItensParaConferir();
         AlterarStatus(5, pHistorico);
     });
 }
@@ -98,6 +99,7 @@ void TSaidaVolume::IniciarReconferencia(THistorico& pHistorico)
         ExigirStatusLido(lido, Bloquear(pUnidade), {6, 102});
         RegistrarReconferencia(101, pHistorico);
         ExecutarNoVolume(dmSaidaVolume->qryIniciarConferencia);
+        ExigirItensParaConferir();
     });
     FStatus.reset();
     FCodigoStatus = 101;
@@ -260,6 +262,23 @@ void TSaidaVolume::AtualizarQuantidadesAtendidas()
 }
 
 void TSaidaVolume::InserirReservasConferidas() { TEstoqueReserva::InserirVolumeConferido(FCodigo); }
+
+// A start that found nothing to check (a volume holding only demand never
+// picked, as a new volume may; a re-check of a volume whose check served
+// nothing) is refused with nothing written: in checking with no checking rows
+// the volume could be neither counted nor finished, only cancelled.
+void TSaidaVolume::ExigirItensParaConferir()
+{
+    TQuery& q = dmSaidaVolume->qryContarConferencia;
+    q.Fechar();
+    q.Param(QStringLiteral("pCdVolume"), FCodigo);
+    q.Abrir();
+    const int linhas = q.Campo(QStringLiteral("Quantidade")).AsInteger();
+    q.Fechar();
+    if (linhas == 0)
+        throw ERecusa(QStringLiteral(
+            "Operação não permitida!\rO Volume selecionado não possui nenhum item para conferência."));
+}
 
 // A finish needs the check still open: a volume another station finished,
 // cancelled or never started is refused before anything is written.

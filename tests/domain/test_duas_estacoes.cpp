@@ -421,3 +421,41 @@ TEST_F(DuasEstacoes, ContagemSobreUmaListaDesatualizadaERecusada)
     });
     EXPECT_EQ(Contar("select qtConferida from tbSaidaVolumeConferencia where cdVolume = 777"), 5);
 }
+
+// A start that would leave a volume in checking with nothing to check (no
+// checking row: it could then be neither counted nor finished) is refused
+// with nothing written: the new volume that took only demand never picked,
+// and the re-check of a volume whose check served nothing.
+TEST_F(DuasEstacoes, InicioSemNadaParaConferirERecusado)
+{
+    const QString nada = "Operação não permitida!\rO Volume selecionado não possui nenhum item para conferência.";
+    Executar("update tbSaidaVolumeProduto set qtSolicitada = 15 where cdVolume = 777");
+    auto v = TSaidaVolume::PegarVolume("777");
+    THistorico h = Historico(12);
+    v->IniciarConferencia(h);
+    v->ConferirItens({{1, 4, 0, 10}});
+    QString novo;
+    EmTransacao([&] {
+        novo = v->CriarVolumeExtra(h, 4);
+        v->RegistrarConferido(h);
+    });
+    ASSERT_EQ(Valor("select qtSolicitada || '/' || qtAtendida from tbSaidaVolumeProduto where cdVolume = " + novo)
+                  .toString(),
+              "5/0");
+    auto w = TSaidaVolume::PegarVolume("778");
+    w->IniciarConferencia(h);
+    w->RegistrarConferido(h);  // finished short, nothing counted
+    ASSERT_EQ(Contar("select SUM(qtAtendida) from tbSaidaVolumeLote where cdVolume = 778"), 0);
+
+    NaEstacaoB([&] {
+        THistorico hb = Historico(13);
+        auto n = TSaidaVolume::PegarVolume(novo);
+        EXPECT_EQ(Recusa([&] { n->IniciarConferencia(hb); }), nada);
+        auto r = TSaidaVolume::PegarVolume("778");
+        EXPECT_EQ(Recusa([&] { r->IniciarReconferencia(hb); }), nada);
+    });
+    EXPECT_EQ(Contar("select cdVolumeStatus from tbSaidaVolume where cdVolume = " + novo), 4);
+    EXPECT_EQ(Contar("select cdVolumeStatus from tbSaidaVolume where cdVolume = 778"), 6);
+    EXPECT_EQ(Contar("select count(*) from tbSaidaVolumeConferencia"), 0);
+    EXPECT_EQ(Contar("select count(*) from tbSaidaVolumeHistorico where cdUsuario = 13"), 0);
+}
