@@ -118,6 +118,7 @@ int Coordenar(const TArgumentos& a)
     }
     TSementeCorrida::Semear(a.Processos);
     const auto demanda = TSementeCorrida::Demanda();
+    const auto atendidas = TVerificacaoCorrida::AtendidasConferidas();
 
     std::vector<std::unique_ptr<QProcess>> estacoes;
     QElapsedTimer relogio;
@@ -180,7 +181,7 @@ int Coordenar(const TArgumentos& a)
     }
     int codigo = 0;
     try {
-        verificacao.VerificarEventos(eventos, ultima);
+        verificacao.VerificarEventos(eventos, ultima, atendidas);
         verificacao.VerificarBanco(demanda);
     } catch (const std::exception& e) {
         std::printf("the checks failed to run: %s\n", e.what());

@@ -582,7 +582,7 @@ void TEstacaoCorrida::Finalizar(bool pNovoVolume)
                                                              : QStringLiteral("finalizar reconferência"));
     bool completo = false;
     const bool feito = Operacao(tipo, [&] {
-        TEventoCorrida fim{QLatin1Char('F'), 0, FVolume->Codigo()};
+        TEventoCorrida fim{FModo == Conferencia ? QLatin1Char('F') : QLatin1Char('R'), 0, FVolume->Codigo()};
         TEventoCorrida novo{QLatin1Char('N'), 0, FVolume->Codigo()};
         fim.Sequencia = EmTransacaoSequenciada([&] {
             QSqlQuery q = Consultar(QStringLiteral("select coalesce(SUM(qtSolicitada), 0), coalesce(SUM(qtConferida), 0) "

@@ -12,6 +12,7 @@
 //   A <seq> <volume> <key> <total>          a count acknowledged
 //   J <seq> <volume> <product> <key>=<n>... a lot split: the product's counts now
 //   F <seq> <volume> <key>=<served>...      a finish: the lot rows' served units
+//   R <seq> <volume> <key>=<served>...      the same, of a re-check
 //   N <seq> <volume> <new volume>           a new volume taken from the volume
 //   X <seq> <volume>                        done, with nothing to change (a cancel
 //                                           of a check no longer open)
@@ -55,7 +56,7 @@ inline QString TEventoCorrida::Linha() const
 inline bool TEventoCorrida::Ler(const QString& pLinha, TEventoCorrida& pEvento)
 {
     const QStringList partes = pLinha.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (partes.size() < 3 || partes[0].size() != 1 || !QStringLiteral("SCAJFNX").contains(partes[0][0]))
+    if (partes.size() < 3 || partes[0].size() != 1 || !QStringLiteral("SCAJFRNX").contains(partes[0][0]))
         return false;
     pEvento = TEventoCorrida();
     pEvento.Tipo = partes[0][0];

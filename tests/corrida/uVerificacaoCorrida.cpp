@@ -34,7 +34,21 @@ const char* const kStatusAbertos = "(2, 3, 4, 5, 6, 7, 8, 101, 102)";
 
 }  // namespace
 
-void TVerificacaoCorrida::VerificarEventos(std::vector<TEventoCorrida> pEventos, qint64 pUltimaSequencia)
+QMap<qint64, QMap<QString, int>> TVerificacaoCorrida::AtendidasConferidas()
+{
+    QMap<qint64, QMap<QString, int>> atendidas;
+    for (QSqlQuery q = Consultar(QStringLiteral(
+             "select vlt.cdVolume, vlt.cdLote, vlt.cdEstoqueTipo, coalesce(vlt.cdEndereco, 0), SUM(vlt.qtAtendida) "
+             "from tbSaidaVolumeLote vlt inner join tbSaidaVolume vlm on vlm.cdVolume = vlt.cdVolume "
+             "where vlm.cdVolumeStatus in (6, 102) group by 1, 2, 3, 4"));
+         q.next();)
+        atendidas[q.value(0).toLongLong()].insert(ChaveLote(q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()),
+                                                  q.value(4).toInt());
+    return atendidas;
+}
+
+void TVerificacaoCorrida::VerificarEventos(std::vector<TEventoCorrida> pEventos, qint64 pUltimaSequencia,
+                                           QMap<qint64, QMap<QString, int>> pAtendidas)
 {
     std::stable_sort(pEventos.begin(), pEventos.end(),
                      [](const TEventoCorrida& a, const TEventoCorrida& b) { return a.Sequencia < b.Sequencia; });
@@ -63,8 +77,21 @@ void TVerificacaoCorrida::VerificarEventos(std::vector<TEventoCorrida> pEventos,
             for (auto i = e.Quantidades.cbegin(); i != e.Quantidades.cend(); ++i)
                 contagens[i.key()] = i.value();
             break;
-        case 'F': {
+        case 'F':
+        case 'R': {
             ++FFinalizacoes;
+            if (e.Tipo == QLatin1Char('R') && pAtendidas.contains(e.Volume)) {
+                const QMap<QString, int>& antes = pAtendidas[e.Volume];
+                for (auto i = e.Quantidades.cbegin(); i != e.Quantidades.cend(); ++i)
+                    if (i.value() > antes.value(i.key())) {
+                        Violacao(QStringLiteral("volume %1 re-checked at #%2 served %3, its check before served %4")
+                                     .arg(e.Volume)
+                                     .arg(e.Sequencia)
+                                     .arg(Descrever(e.Quantidades), Descrever(antes)));
+                        break;
+                    }
+            }
+            pAtendidas[e.Volume] = e.Quantidades;
             QSet<QString> chaves;
             for (auto i = contagens.cbegin(); i != contagens.cend(); ++i)
                 chaves.insert(i.key());
