@@ -21,6 +21,7 @@
 #include <QJsonObject>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <algorithm>
 
 namespace {
@@ -463,6 +464,8 @@ void TEstacaoCorrida::Contar(int pTipoLeitura)
         restante -= parte;
         contagens.push_back({l.Lote, l.Tipo, l.Endereco, l.Conferida + parte, l.Conferida});
     }
+    if (Sortear(10) == 0)  // the operator looks away before the scan
+        QThread::msleep(50 + Sortear(250));
     Operacao(tipo, [&] {
         const qint64 sequencia = EmTransacaoSequenciada([&] { FVolume->ConferirItens(contagens); });
         for (const TContagemLote& c : contagens) {
@@ -506,6 +509,8 @@ void TEstacaoCorrida::AjustarLotes()
             restante -= parte;
             evento.Quantidades[l.Chave()] += parte;
         }
+    // The dialog stays open while the operator types: other stations go on.
+    QThread::msleep(50 + Sortear(350));
     Operacao(QStringLiteral("ajustar lotes"), [&] {
         evento.Sequencia =
             EmTransacaoSequenciada([&] { FVolume->AjustarLotes(produto, solicitada, conferida, pacote); });

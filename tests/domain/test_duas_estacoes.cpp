@@ -459,3 +459,51 @@ TEST_F(DuasEstacoes, InicioSemNadaParaConferirERecusado)
     EXPECT_EQ(Contar("select count(*) from tbSaidaVolumeConferencia"), 0);
     EXPECT_EQ(Contar("select count(*) from tbSaidaVolumeHistorico where cdUsuario = 13"), 0);
 }
+
+// The lot split belongs to a first check: one made on the lists of a check
+// that was finished and re-checked meanwhile is refused, and the re-check
+// keeps the rows of what the check served.
+TEST_F(DuasEstacoes, AjusteDeLotesDeUmaConferenciaJaReconferidaERecusado)
+{
+    auto a = Iniciar("777", 12);  // A counted 4 of 10 and opens the lot dialog
+    const TPacoteDados lotes = a->ListarConferenciaLotes();
+    NaEstacaoB([&] {
+        auto b = TSaidaVolume::PegarVolume("777");
+        THistorico hb = Historico(13);
+        b->RegistrarConferido(hb);  // served 4
+        auto r = TSaidaVolume::PegarVolume("777");
+        THistorico hr = Historico(14);
+        r->IniciarReconferencia(hr);
+    });
+    EXPECT_EQ(Recusa([&] { a->AjustarLotes(Q_INT64_C(3000000001), 10, 10, lotes); }),
+              QString(kAlterado) + "EM RECONFERÊNCIA.\rLeia o Volume novamente.");
+    EXPECT_EQ(Valor("select group_concat(qtSolicitada || '/' || qtConferida) from tbSaidaVolumeConferencia "
+                    "where cdVolume = 777").toString(),
+              "4/0");
+}
+
+// A scan made on the list of a check that was finished short and started
+// again may find the same count it showed, on a row that now asks for fewer
+// units: refused, never counted above what the row asks for.
+TEST_F(DuasEstacoes, ContagemAcimaDoQueALinhaPedeAgoraERecusada)
+{
+    auto a = TSaidaVolume::PegarVolume("777");
+    THistorico ha = Historico(12);
+    a->IniciarConferencia(ha);
+    a->ConferirItens({{1, 4, 0, 2, 0}});  // A's list now shows 2 of 10
+    NaEstacaoB([&] {
+        auto b = TSaidaVolume::PegarVolume("777");
+        THistorico hb = Historico(13);
+        b->RegistrarConferido(hb);  // served 2
+        auto r = TSaidaVolume::PegarVolume("777");
+        THistorico hr = Historico(14);
+        r->IniciarReconferencia(hr);  // the re-check asks for 2
+        r->ConferirItens({{1, 4, 0, 2, 0}});
+    });
+    EXPECT_EQ(Recusa([&] { a->ConferirItens({{1, 4, 0, 3, 2}}); }),
+              "Operação não concluída!\rOutra estação conferiu este Produto ao mesmo tempo. A lista foi atualizada: "
+              "leia o Produto novamente.");
+    EXPECT_EQ(Valor("select qtSolicitada || '/' || qtConferida from tbSaidaVolumeConferencia where cdVolume = 777")
+                  .toString(),
+              "2/2");
+}
