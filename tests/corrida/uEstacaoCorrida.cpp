@@ -299,7 +299,7 @@ void TEstacaoCorrida::Abrir()
     if (volumes.empty())
         return;
     const qint64 codigo = volumes[size_t(Sortear(int(volumes.size())))];
-    if (Sortear(5) == 0)  // another operator logs in
+    if (Sortear(2) == 0)  // another operator logs in
         FUsuario = TSementeCorrida::Usuario(FEstacao, Sortear(TSementeCorrida::kUsuariosPorEstacao));
     Operacao(QStringLiteral("abrir volume"), [&] { FVolume = TSaidaVolume::PegarVolume(QString::number(codigo)); });
     if (!FVolume)
@@ -332,10 +332,16 @@ void TEstacaoCorrida::Abrir()
     }
 }
 
+// The box the operator has in hand: mostly the one the volume already holds,
+// or a free one (which another station may take first); now and then any.
 qint64 TEstacaoCorrida::CaixaAleatoria()
 {
+    const int escolha = Sortear(10);
+    if (FVolume && FVolume->CodigoCaixa() != 0 && escolha < 8)
+        return FVolume->CodigoCaixa();
     std::vector<qint64> caixas;
-    QSqlQuery q = Consultar(QStringLiteral("select cdCaixa from tbCaixa order by cdCaixa"));
+    QSqlQuery q = Consultar(escolha < 9 ? QStringLiteral("select cdCaixa from tbCaixa where cdCaixaStatus = 1 order by cdCaixa")
+                                        : QStringLiteral("select cdCaixa from tbCaixa order by cdCaixa"));
     while (q.next())
         caixas.push_back(q.value(0).toLongLong());
     return caixas.empty() ? 0 : caixas[size_t(Sortear(int(caixas.size())))];
@@ -464,8 +470,8 @@ void TEstacaoCorrida::Contar(int pTipoLeitura)
         restante -= parte;
         contagens.push_back({l.Lote, l.Tipo, l.Endereco, l.Conferida + parte, l.Conferida});
     }
-    if (Sortear(10) == 0)  // the operator looks away before the scan
-        QThread::msleep(50 + Sortear(250));
+    if (Sortear(40) == 0)  // the operator looks away before the scan
+        QThread::msleep(20 + Sortear(150));
     Operacao(tipo, [&] {
         const qint64 sequencia = EmTransacaoSequenciada([&] { FVolume->ConferirItens(contagens); });
         for (const TContagemLote& c : contagens) {
@@ -510,7 +516,7 @@ void TEstacaoCorrida::AjustarLotes()
             evento.Quantidades[l.Chave()] += parte;
         }
     // The dialog stays open while the operator types: other stations go on.
-    QThread::msleep(50 + Sortear(350));
+    QThread::msleep(20 + Sortear(200));
     Operacao(QStringLiteral("ajustar lotes"), [&] {
         evento.Sequencia =
             EmTransacaoSequenciada([&] { FVolume->AjustarLotes(produto, solicitada, conferida, pacote); });

@@ -14,7 +14,7 @@ public:
     // Station i's operators are users 1000 * i + k (k below kUsuariosPorEstacao):
     // no two stations share a user, and a station logs in anew now and then,
     // as shifts change, so that volumes keep being re-checked.
-    static const int kUsuariosPorEstacao = 20;
+    static const int kUsuariosPorEstacao = 500;
     static int Usuario(int pEstacao, int pOrdem) { return 1000 * pEstacao + pOrdem; }
     static const int kUsuarioAnterior = 90;  // who checked the volumes seeded as checked
 
