@@ -116,7 +116,8 @@ private:
     template <typename F>
     void ComTentativas(F&& pPassos);
     void GravarContagem(const TContagemLote& pContagem);
-    int ContagemGravada(const TContagemLote& pContagem);
+    // The row's stored count (-1 when there is no row) and its requested units.
+    int ContagemGravada(const TContagemLote& pContagem, int& pSolicitada);
     // The stored status by pQuery, kept as the volume's.
     int LerStatus(TQuery& pQuery);
     void RegistrarReconferencia(int pCodigoStatus, THistorico& pHistorico);
@@ -124,6 +125,7 @@ private:
     void SalvarAuditoria(THistorico& pHistorico, const QString& pObservacao);
     QString NomeStatusGravado();
     void ExigirItensEmConferencia();
+    void ExigirItensParaConferir();
     void LimparConferenciaProduto(qint64 pCodigoProduto);
     void LimparLotes();
     void FinalizarConferencia();

@@ -88,6 +88,7 @@ void TSaidaVolume::IniciarConferencia(THistorico& pHistorico)
         ExigirStatusLido(lido, Bloquear(pUnidade), {2, 3, 4});
         LimparConferencia();
         ExecutarNoVolume(dmSaidaVolume->qryIniciarConferencia);
+        ExigirItensParaConferir();
         AlterarStatus(5, pHistorico);
     });
 }
@@ -99,6 +100,7 @@ void TSaidaVolume::IniciarReconferencia(THistorico& pHistorico)
         ExigirStatusLido(lido, Bloquear(pUnidade), {6, 102});
         RegistrarReconferencia(101, pHistorico);
         ExecutarNoVolume(dmSaidaVolume->qryIniciarConferencia);
+        ExigirItensParaConferir();
     });
     FStatus.reset();
     FCodigoStatus = 101;
@@ -125,7 +127,7 @@ void TSaidaVolume::GravarContagem(const TContagemLote& pContagem)
     ExecutarNoVolume(q);
 }
 
-int TSaidaVolume::ContagemGravada(const TContagemLote& pContagem)
+int TSaidaVolume::ContagemGravada(const TContagemLote& pContagem, int& pSolicitada)
 {
     TQuery& q = dmSaidaVolume->qryContagemLote;
     q.Fechar();
@@ -135,6 +137,7 @@ int TSaidaVolume::ContagemGravada(const TContagemLote& pContagem)
         .Param(QStringLiteral("pCdEndereco"), pContagem.Endereco);
     q.Abrir();
     const int gravada = q.Eof() ? -1 : q.Campo(QStringLiteral("qtConferida")).AsInteger();
+    pSolicitada = q.Eof() ? -1 : q.Campo(QStringLiteral("qtSolicitada")).AsInteger();
     q.Fechar();
     return gravada;
 }
@@ -155,10 +158,17 @@ void TSaidaVolume::ConferirItens(const std::vector<TContagemLote>& pContagens)
     try {
         EmUnidadeTrabalho([&](TUnidadeTrabalho& pUnidade) {
             ExigirEmConferencia(Bloquear(pUnidade, true));
-            for (const TContagemLote& c : pContagens)
-                if (c.Anterior >= 0 && ContagemGravada(c) != c.Anterior)
+            // A list read before another station finished the check and
+            // started it again may show the same count on a row that now asks
+            // for fewer units: a total above the row's units is as stale as a
+            // count that changed.
+            for (const TContagemLote& c : pContagens) {
+                int solicitada = -1;
+                const int gravada = ContagemGravada(c, solicitada);
+                if ((c.Anterior >= 0 && gravada != c.Anterior) || (gravada >= 0 && c.Quantidade > solicitada))
                     throw ERecusa(QStringLiteral("Operação não concluída!\rOutra estação conferiu este Produto ao "
                                                  "mesmo tempo. A lista foi atualizada: leia o Produto novamente."));
+            }
             for (const TContagemLote& c : pContagens)
                 GravarContagem(c);
         });
@@ -237,7 +247,11 @@ void TSaidaVolume::AjustarLotes(qint64 pCodigoProduto, int pQtdProduto, int pQtd
             "Operação inválida!\rA soma das quantidades dos Lotes deve ser igual à quantidade do Produto."));
 
     EmUnidadeTrabalho([&](TUnidadeTrabalho& pUnidade) {
-        ExigirEmConferencia(Bloquear(pUnidade, true));
+        // Only in a first check, as the screen offers it: a split that finds
+        // the volume in re-check was made on the lists of a check another
+        // station has since finished, and would put back lot rows (and
+        // quantities) the re-check does not hold.
+        ExigirStatusLido(5, Bloquear(pUnidade, true), {5});
         LimparConferenciaProduto(pCodigoProduto);
         // The count fills the lots in the given order; what is left over past
         // their quantities is dropped.
@@ -283,6 +297,23 @@ void TSaidaVolume::AtualizarQuantidadesAtendidas()
 }
 
 void TSaidaVolume::InserirReservasConferidas() { TEstoqueReserva::InserirVolumeConferido(FCodigo); }
+
+// A start that found nothing to check (a volume holding only demand never
+// picked, as a new volume may; a re-check of a volume whose check served
+// nothing) is refused with nothing written: in checking with no checking rows
+// the volume could be neither counted nor finished, only cancelled.
+void TSaidaVolume::ExigirItensParaConferir()
+{
+    TQuery& q = dmSaidaVolume->qryContarConferencia;
+    q.Fechar();
+    q.Param(QStringLiteral("pCdVolume"), FCodigo);
+    q.Abrir();
+    const int linhas = q.Campo(QStringLiteral("Quantidade")).AsInteger();
+    q.Fechar();
+    if (linhas == 0)
+        throw ERecusa(QStringLiteral(
+            "Operação não permitida!\rO Volume selecionado não possui nenhum item para conferência."));
+}
 
 // A finish needs the check still open: a volume another station finished,
 // cancelled or never started is refused before anything is written.

@@ -166,7 +166,7 @@ TdmSaidaVolume::TdmSaidaVolume()
       Q(qryConferirItem, S("update tbSaidaVolumeConferencia set qtConferida = :pQtConferida\n"
                            " where cdVolume = :pCdVolume and cdLote = :pCdLote and cdEstoqueTipo = :pCdEstoqueTipo\n"
                            "   and coalesce(cdEndereco, 0) = :pCdEndereco")),
-      Q(qryContagemLote, S("select qtConferida from tbSaidaVolumeConferencia\n"
+      Q(qryContagemLote, S("select qtSolicitada, qtConferida from tbSaidaVolumeConferencia\n"
                            " where cdVolume = :pCdVolume and cdLote = :pCdLote and cdEstoqueTipo = :pCdEstoqueTipo\n"
                            "   and coalesce(cdEndereco, 0) = :pCdEndereco")),
       Q(qryContarConferencia,

@@ -426,3 +426,89 @@ TEST_F(DuasEstacoes, ContagemSobreUmaListaDesatualizadaERecusada)
     });
     EXPECT_EQ(Contar("select qtConferida from tbSaidaVolumeConferencia where cdVolume = 777"), 5);
 }
+
+// A start that would leave a volume in checking with nothing to check (no
+// checking row: it could then be neither counted nor finished) is refused
+// with nothing written: the new volume that took only demand never picked,
+// and the re-check of a volume whose check served nothing.
+TEST_F(DuasEstacoes, InicioSemNadaParaConferirERecusado)
+{
+    const QString nada = "Operação não permitida!\rO Volume selecionado não possui nenhum item para conferência.";
+    Executar("update tbSaidaVolumeProduto set qtSolicitada = 15 where cdVolume = 777");
+    auto v = TSaidaVolume::PegarVolume("777");
+    THistorico h = Historico(12);
+    v->IniciarConferencia(h);
+    v->ConferirItens({{1, 4, 0, 10}});
+    QString novo;
+    EmTransacao([&] {
+        novo = v->CriarVolumeExtra(h, 4);
+        v->RegistrarConferido(h);
+    });
+    ASSERT_EQ(Valor("select qtSolicitada || '/' || qtAtendida from tbSaidaVolumeProduto where cdVolume = " + novo)
+                  .toString(),
+              "5/0");
+    auto w = TSaidaVolume::PegarVolume("778");
+    w->IniciarConferencia(h);
+    w->RegistrarConferido(h);  // finished short, nothing counted
+    ASSERT_EQ(Contar("select SUM(qtAtendida) from tbSaidaVolumeLote where cdVolume = 778"), 0);
+
+    NaEstacaoB([&] {
+        THistorico hb = Historico(13);
+        auto n = TSaidaVolume::PegarVolume(novo);
+        EXPECT_EQ(Recusa([&] { n->IniciarConferencia(hb); }), nada);
+        auto r = TSaidaVolume::PegarVolume("778");
+        EXPECT_EQ(Recusa([&] { r->IniciarReconferencia(hb); }), nada);
+    });
+    EXPECT_EQ(Contar("select cdVolumeStatus from tbSaidaVolume where cdVolume = " + novo), 4);
+    EXPECT_EQ(Contar("select cdVolumeStatus from tbSaidaVolume where cdVolume = 778"), 6);
+    EXPECT_EQ(Contar("select count(*) from tbSaidaVolumeConferencia"), 0);
+    EXPECT_EQ(Contar("select count(*) from tbSaidaVolumeHistorico where cdUsuario = 13"), 0);
+}
+
+// The lot split belongs to a first check: one made on the lists of a check
+// that was finished and re-checked meanwhile is refused, and the re-check
+// keeps the rows of what the check served.
+TEST_F(DuasEstacoes, AjusteDeLotesDeUmaConferenciaJaReconferidaERecusado)
+{
+    auto a = Iniciar("777", 12);  // A counted 4 of 10 and opens the lot dialog
+    const TPacoteDados lotes = a->ListarConferenciaLotes();
+    NaEstacaoB([&] {
+        auto b = TSaidaVolume::PegarVolume("777");
+        THistorico hb = Historico(13);
+        b->RegistrarConferido(hb);  // served 4
+        auto r = TSaidaVolume::PegarVolume("777");
+        THistorico hr = Historico(14);
+        r->IniciarReconferencia(hr);
+    });
+    EXPECT_EQ(Recusa([&] { a->AjustarLotes(Q_INT64_C(3000000001), 10, 10, lotes); }),
+              QString(kAlterado) + "EM RECONFERÊNCIA.\rLeia o Volume novamente.");
+    EXPECT_EQ(Valor("select group_concat(qtSolicitada || '/' || qtConferida) from tbSaidaVolumeConferencia "
+                    "where cdVolume = 777").toString(),
+              "4/0");
+}
+
+// A scan made on the list of a check that was finished short and started
+// again may find the same count it showed, on a row that now asks for fewer
+// units: refused, never counted above what the row asks for.
+TEST_F(DuasEstacoes, ContagemAcimaDoQueALinhaPedeAgoraERecusada)
+{
+    auto a = TSaidaVolume::PegarVolume("777");
+    THistorico ha = Historico(12);
+    a->IniciarConferencia(ha);
+    a->ConferirItens({{1, 4, 0, 2, 0}});  // A's list now shows 2 of 10
+    NaEstacaoB([&] {
+        auto b = TSaidaVolume::PegarVolume("777");
+        THistorico hb = Historico(13);
+        b->RegistrarConferido(hb);  // served 2
+        auto r = TSaidaVolume::PegarVolume("777");
+        THistorico hr = Historico(14);
+        r->IniciarReconferencia(hr);  // the re-check asks for 2
+        r->ConferirItens({{1, 4, 0, 2, 0}});
+    });
+    EXPECT_EQ(Recusa([&] { a->ConferirItens({{1, 4, 0, 3, 2}}); }),
+              "Operação não concluída!\rOutra estação conferiu este Produto ao mesmo tempo. A lista foi atualizada: "
+              "leia o Produto novamente.");
+    EXPECT_EQ(Valor("select qtSolicitada || '/' || qtConferida from tbSaidaVolumeConferencia where cdVolume = 777")
+                  .toString(),
+              "2/2");
+}
