@@ -92,17 +92,28 @@ void LinhasDoProduto(TCenario& c, qint64 pVolume, int p, int pForma, int pQtd, b
 void TSementeCorrida::CriarPasta(const QString& pPasta, int pEsperaMs)
 {
     QDir().mkpath(pPasta);
-    const QString banco = QDir(pPasta).filePath(QStringLiteral("corrida.db"));
-    QFile::remove(banco);
-    TBancoTeste::CriarBancoVazio(banco);
-    Escrever(QDir(pPasta).filePath(QStringLiteral("cntPrincipal.udl")),
-             "[oledb]\r\nProvider=SQLite;Data Source=corrida.db\r\n");
+    // On the test server when CONFERENCIA_TEST_PG names one (emptied by the
+    // coordinator once connected), else a new embedded file.
+    if (TBancoTeste::EmPostgres()) {
+        Escrever(QDir(pPasta).filePath(QStringLiteral("cntPrincipal.udl")),
+                 "[oledb]\r\n" + TBancoTeste::LinhaConexao() + "\r\n");
+    } else {
+        const QString banco = QDir(pPasta).filePath(QStringLiteral("corrida.db"));
+        QFile::remove(banco);
+        TBancoTeste::CriarBancoVazio(banco);
+        Escrever(QDir(pPasta).filePath(QStringLiteral("cntPrincipal.udl")),
+                 "[oledb]\r\nProvider=SQLite;Data Source=corrida.db\r\n");
+    }
     Escrever(QDir(pPasta).filePath(QStringLiteral("D8EDO.ini")),
              QStringLiteral("[Banco]\r\nEsperaBloqueioMs=%1\r\n[Log]\r\nLevel=WARN\r\n").arg(pEsperaMs).toUtf8());
 }
 
 void TSementeCorrida::Semear(int pEstacoes)
 {
+    if (TBancoTeste::EmPostgres()) {
+        TBancoTeste::RecriarPostgres();
+        Executar(QStringLiteral("drop table if exists tbCorridaSequencia"));
+    }
     EmTransacao([&] {
         TCenario c;
         c.Parametro(QStringLiteral("saiExibirDadosCliente"), QStringLiteral("1"));
