@@ -18,6 +18,8 @@
 namespace {
 
 const int kTentativasInicio = 5;
+const QString kCodigoProdutos = QStringLiteral("Informe esse Código: Orvik_026/528 ");
+const QString kCodigoLotes = QStringLiteral("Informe esse Código: Orvik_038/038 ");
 
 // A failure the operator must report to support: shown at once, then raised
 // with the same text.
@@ -181,42 +183,37 @@ void TSaidaVolume::ConferirItens(const std::vector<TContagemLote>& pContagens)
     }
 }
 
-TPacoteDados TSaidaVolume::ListarConferenciaProdutos()
+// A list of the volume's checking rows; a failure is shown with its support
+// code, then raised.
+static TPacoteDados ListarComCodigo(TQuery& pQuery, qint64 pVolume, const QString& pCodigo)
 {
     try {
-        return ListarDoVolume(dmSaidaVolume->qryListarConferenciaProdutos, FCodigo);
+        return ListarDoVolume(pQuery, pVolume);
     } catch (const std::exception& e) {
-        MostrarELevantar(QStringLiteral("Informe esse Código: Orvik_026/528 "), e);
+        MostrarELevantar(pCodigo, e);
     }
+}
+
+TPacoteDados TSaidaVolume::ListarConferenciaProdutos()
+{
+    return ListarComCodigo(dmSaidaVolume->qryListarConferenciaProdutos, FCodigo, kCodigoProdutos);
 }
 
 TPacoteDados TSaidaVolume::ListarConferenciaLotes()
 {
-    try {
-        return ListarDoVolume(dmSaidaVolume->qryListarConferenciaLotes, FCodigo);
-    } catch (const std::exception& e) {
-        MostrarELevantar(QStringLiteral("Informe esse Código: Orvik_038/038 "), e);
-    }
+    return ListarComCodigo(dmSaidaVolume->qryListarConferenciaLotes, FCodigo, kCodigoLotes);
 }
 
 TPacoteDados TSaidaVolume::ListarConferenciaProduto(qint64 pCodigoProduto)
 {
-    try {
-        dmSaidaVolume->qryListarConferenciaProduto.Param(QStringLiteral("pCdProduto"), pCodigoProduto);
-        return ListarDoVolume(dmSaidaVolume->qryListarConferenciaProduto, FCodigo);
-    } catch (const std::exception& e) {
-        MostrarELevantar(QStringLiteral("Informe esse Código: Orvik_026/528 "), e);
-    }
+    dmSaidaVolume->qryListarConferenciaProduto.Param(QStringLiteral("pCdProduto"), pCodigoProduto);
+    return ListarComCodigo(dmSaidaVolume->qryListarConferenciaProduto, FCodigo, kCodigoProdutos);
 }
 
 TPacoteDados TSaidaVolume::ListarConferenciaLotesProduto(qint64 pCodigoProduto)
 {
-    try {
-        dmSaidaVolume->qryListarConferenciaLotesProduto.Param(QStringLiteral("pCdProduto"), pCodigoProduto);
-        return ListarDoVolume(dmSaidaVolume->qryListarConferenciaLotesProduto, FCodigo);
-    } catch (const std::exception& e) {
-        MostrarELevantar(QStringLiteral("Informe esse Código: Orvik_038/038 "), e);
-    }
+    dmSaidaVolume->qryListarConferenciaLotesProduto.Param(QStringLiteral("pCdProduto"), pCodigoProduto);
+    return ListarComCodigo(dmSaidaVolume->qryListarConferenciaLotesProduto, FCodigo, kCodigoLotes);
 }
 
 TPacoteDados TSaidaVolume::ListarEstoquePendenciaConferencia()
