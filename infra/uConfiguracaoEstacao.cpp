@@ -69,3 +69,9 @@ int ConfiguracaoEstacao::EsperaBloqueioMs()
     int ms = TArquivoIni(Arquivo()).LerInteiro(QStringLiteral("Banco"), QStringLiteral("EsperaBloqueioMs"), 10000);
     return ms >= 0 ? ms : 10000;
 }
+
+int ConfiguracaoEstacao::IntervaloLeitorMs()
+{
+    const int ms = TArquivoIni(Arquivo()).LerInteiro(QStringLiteral("Leitor"), QStringLiteral("IntervaloMaximoMs"), 50);
+    return ms >= 0 ? ms : 50;
+}

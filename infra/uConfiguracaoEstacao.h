@@ -43,4 +43,9 @@ int TempoLimiteLogin();
 // lock_timeout, the embedded database's busy timeout).
 int EsperaBloqueioMs();
 
+// [Leitor] IntervaloMaximoMs: the longest time between a character and the
+// Enter after it for the keys to count as a scanner's (a person is slower).
+// A question refuses an Enter typed at that pace. 0 turns the check off.
+int IntervaloLeitorMs();
+
 }  // namespace ConfiguracaoEstacao

@@ -107,6 +107,7 @@ private:
     void edtCodigoProdutoChange();
 
     void FocarProduto();
+    void MostrarNomeProduto(const QString& pNome);
     void AjustarColunas();
     QVariant CorDaLinha(const TLinha& pLinha) const;
 

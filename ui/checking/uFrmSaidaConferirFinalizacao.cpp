@@ -68,6 +68,9 @@ void TfrmSaidaConferir::LimparMedidores()
 {
     pbrEficiencia->SetCorFundo(Qt::white);
     pbrProdutividadeAnalogico->SetCorFundo(Qt::white);
+    pbrEficiencia->SetPosicao(0);
+    pbrProdutividadeAnalogico->SetPosicao(0);
+    sclProdutividadeDigital->display(0);
 }
 
 // A volume with nothing requested has nothing to check: its efficiency is 0
@@ -104,7 +107,7 @@ void TfrmSaidaConferir::AtualizarProdutividade()
     const int p = Produtividade(vgTempo, vgVolume->CaixaFechada(), cdsProdutos->Soma(QStringLiteral("qtConferida")),
                                 vgQuantidadeInicial);
     pbrProdutividadeAnalogico->SetCorFundo(CorProdutividade(p, vgProdutividadeMeta, vgProdutividadeAceitavel));
-    sclProdutividadeDigital->display(p);
+    sclProdutividadeDigital->display(FiguraVisor(p, sclProdutividadeDigital->digitCount()));
     pbrProdutividadeAnalogico->SetCorPonteiro(Qt::black);
     const TEscalaProdutividade escala = EscalaProdutividade(vgProdutividadeMeta, vgProdutividadeAceitavel);
     pbrProdutividadeAnalogico->SetMaximo(escala.Maximo);
