@@ -559,7 +559,7 @@ void TfrmSaidaConferir::ValidarReconferencia()
                              QStringLiteral("Confirmação"), TIcone::Aviso, false))
         AbortarConferencia();
     ValidarPermissao(41);
-    vCaixaVinc = vgVolume->Caixa() ? vgVolume->Caixa()->Codigo() : 0;
+    vgCaixaVinc = vgVolume->Caixa() ? vgVolume->Caixa()->Codigo() : 0;
     if (vgVolume->ValidarUsuarioConferencia(vgUsuario ? vgUsuario->Codigo() : 0))
         GerarErro(QStringLiteral(
             "Operação inválida!\rA Reconferência não pode ser feita pelo mesmo usuário que (Re)Conferiu o Volume."));
@@ -675,8 +675,8 @@ void TfrmSaidaConferir::actCancelarExecute()
     PrepararHistorico();
     if (vgVolume->CodigoStatus() != 5 || vgModoOperacao == moReconferencia) {
         // The box the volume had when the re-check began goes back to it.
-        if (vCaixaVinc != 0)
-            vgVolume->VincularCaixa(TCaixa::PegarCaixa(vCaixaVinc));
+        if (vgCaixaVinc != 0)
+            vgVolume->VincularCaixa(TCaixa::PegarCaixa(vgCaixaVinc));
         vgVolume->CancelarReconferencia(*vgHistorico);
     } else {
         vgVolume->CancelarConferencia(*vgHistorico);

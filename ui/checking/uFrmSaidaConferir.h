@@ -141,7 +141,7 @@ private:
     int vgQuantidadeInicial = 0;
     int vgTempo = 0;
     std::unique_ptr<TSaidaVolume> vgVolume;
-    qint64 vCaixaVinc = 0;
+    qint64 vgCaixaVinc = 0;
 };
 
 // The one checking screen, while it exists.
