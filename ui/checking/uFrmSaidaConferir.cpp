@@ -674,9 +674,15 @@ void TfrmSaidaConferir::actCancelarExecute()
         return;
     PrepararHistorico();
     if (vgVolume->CodigoStatus() != 5 || vgModoOperacao == moReconferencia) {
-        // The box the volume had when the re-check began goes back to it.
-        if (vgCaixaVinc != 0)
-            vgVolume->VincularCaixa(TCaixa::PegarCaixa(vgCaixaVinc));
+        // The box the volume had when the re-check began goes back to it,
+        // unless another volume took it meanwhile: the volume then keeps the
+        // box it has, and the re-check is still cancelled.
+        if (vgCaixaVinc != 0) {
+            try {
+                vgVolume->VincularCaixa(TCaixa::PegarCaixa(vgCaixaVinc));
+            } catch (const ERecusa&) {
+            }
+        }
         vgVolume->CancelarReconferencia(*vgHistorico);
     } else {
         vgVolume->CancelarConferencia(*vgHistorico);
