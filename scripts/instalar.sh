@@ -10,7 +10,7 @@ PACOTES=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-charts-dev libqt6sql6-sqlite libqt6sql6-odbc libqt6sql6-psql
   libsqlite3-dev libasound2-dev
   tdsodbc unixodbc-dev
-  postgresql
+  postgresql odbc-postgresql
   libgtest-dev libgmock-dev
   dpkg-dev poppler-utils hyperfine
 )
