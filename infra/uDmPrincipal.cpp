@@ -32,10 +32,14 @@ QString MensagemBanco(const QSqlError& pErro)
     // PostgreSQL's client writes "ERROR:  message" (the severity in the
     // server's language, two blanks) and then lines of detail, hint,
     // context and position: the operator reads the message alone.
-    static const QRegularExpression severidade(QStringLiteral("^[A-Z\\x{00C0}-\\x{00DD}]+:  "));
+    // Through psqlODBC: "ERROR: message;" and the driver's own line.
+    static const QRegularExpression severidade(QStringLiteral("^[A-Z\\x{00C0}-\\x{00DD}]+: +"));
     const QRegularExpressionMatch m = severidade.match(texto);
-    if (m.hasMatch())
+    if (m.hasMatch()) {
         texto = texto.mid(m.capturedLength()).section(QLatin1Char('\n'), 0, 0).trimmed();
+        if (texto.endsWith(QLatin1Char(';')))
+            texto.chop(1);
+    }
     return texto.isEmpty() ? pErro.text().trimmed() : texto;
 }
 
