@@ -10,6 +10,7 @@
 #include "domain/uTUnidadeTrabalho.h"
 #include "infra/uDmPrincipal.h"
 #include "infra/uEBloqueio.h"
+#include "infra/uEConexaoPerdida.h"
 #include "infra/uErro.h"
 #include "infra/uPrompts.h"
 
@@ -150,6 +151,8 @@ void TSaidaVolume::ConferirItens(const std::vector<TContagemLote>& pContagens)
         throw;
     } catch (const EBloqueio&) {
         throw;  // another station's lock: its own message, once, by the screen
+    } catch (const EConexaoPerdida&) {
+        throw;  // a lost session: its own message, once, by the screen
     } catch (const std::exception& e) {
         MostrarELevantar(QStringLiteral("Informe esse Código(Orvik_854/121 "), e);
     }

@@ -236,10 +236,14 @@ TdmSaidaVolume::TdmSaidaVolume()
           " where cdCaixa = (select cdCaixa from tbSaidaVolume where cdVolume = :pCdVolume)")),
       Q(qryVincularCaixa, S("update tbSaidaVolume set cdCaixa = :pCdCaixa where cdVolume = :pCdVolume")),
       Q(qryOcuparCaixa, S("update tbCaixa set cdCaixaStatus = 2 where cdCaixa = :pCdCaixa")),
-      Q(qryValidarLacre, S("select count(*) as Quantidade\n"
-                           "  from tbSaidaVolumeLacre lcr\n"
-                           " inner join tbSaidaVolume vlm on vlm.cdVolume = lcr.cdVolume\n"
-                           " where lcr.nrLacre = :pNrLacre and vlm.cdVolumeStatus in (6, 7, 8, 9)")),
+      // The seal typed as its varchar column, so SQL Server seeks the index.
+      Q(qryValidarLacre, Gerador([](const TDialeto& d) {
+            return QStringLiteral("select count(*) as Quantidade\n"
+                                  "  from tbSaidaVolumeLacre lcr\n"
+                                  " inner join tbSaidaVolume vlm on vlm.cdVolume = lcr.cdVolume\n"
+                                  " where lcr.nrLacre = %1 and vlm.cdVolumeStatus in (6, 7, 8, 9)")
+                .arg(d.ParametroTexto(QStringLiteral(":pNrLacre")));
+        })),
       Q(qryVincularLacre, S("insert into tbSaidaVolumeLacre (cdVolume, nrLacre) values (:pCdVolume, :pNrLacre)")),
       Q(qryLimparLacres, S("delete from tbSaidaVolumeLacre where cdVolume = :pCdVolume")),
       // Held until the finish ends, so that two stations finishing volumes

@@ -1,4 +1,5 @@
 #include "tests/corrida/uSementeCorrida.h"
+#include "tests/fixtures/uPastaTeste.h"
 
 #include "domain/uTSaida.h"
 #include "infra/uDmPrincipal.h"
@@ -105,7 +106,8 @@ void TSementeCorrida::CriarPasta(const QString& pPasta, int pEsperaMs)
                  "[oledb]\r\nProvider=SQLite;Data Source=corrida.db\r\n");
     }
     Escrever(QDir(pPasta).filePath(QStringLiteral("D8EDO.ini")),
-             QStringLiteral("[Banco]\r\nEsperaBloqueioMs=%1\r\n[Log]\r\nLevel=WARN\r\n").arg(pEsperaMs).toUtf8());
+             TPastaTeste::ComOdbc(
+                 QStringLiteral("[Banco]\r\nEsperaBloqueioMs=%1\r\n[Log]\r\nLevel=WARN\r\n").arg(pEsperaMs).toUtf8()));
 }
 
 void TSementeCorrida::Semear(int pEstacoes)

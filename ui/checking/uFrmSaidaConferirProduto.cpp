@@ -8,6 +8,7 @@
 #include "infra/uFuncoes.h"
 #include "infra/uPrompts.h"
 #include "ui/checking/uFrmSaidaConferir.h"
+#include "infra/uDmPrincipal.h"
 
 #include <QLineEdit>
 
@@ -59,6 +60,18 @@ void TfrmSaidaConferir::LerProduto(const QString& pCodigo)
     const QString codigo = RemoverEspacos(pCodigo);
     if (codigo.isEmpty() || !vgVolume)
         return;
+    // After the station connected again (a lost session), the lists show
+    // what the server holds: a count whose commit answer was lost is there
+    // or not, and the next scan is counted against it.
+    struct TRecarregarAposReconexao {
+        TfrmSaidaConferir* Tela;
+        quint64 Reconexoes = dmPrincipal ? dmPrincipal->Reconexoes() : 0;
+        ~TRecarregarAposReconexao()
+        {
+            if (dmPrincipal && dmPrincipal->Reconexoes() != Reconexoes)
+                Executar([this] { Tela->AtualizarListas(); });
+        }
+    } recarregar{this};
     try {
         try {
             vgProduto = TProduto::PegarProdutoConferencia(codigo);
