@@ -58,6 +58,17 @@ const TRegraInstante kRegrasInstante[] = {
     {"box held by two open volumes",
      "select cdCaixa, count(*) as volumes from tbSaidaVolume where cdCaixa is not null "
      "and cdVolumeStatus in (2, 3, 4, 5, 6, 7, 8, 101, 102) group by cdCaixa having count(*) > 1"},
+    // A start, a finish and a cancel each write the status and the checking
+    // rows together: no moment shows one without the other.
+    {"volume in checking without checking rows",
+     "select cdVolume, cdVolumeStatus from tbSaidaVolume vlm where cdVolumeStatus in (5, 101) and not exists "
+     "(select 1 from tbSaidaVolumeConferencia cnf where cnf.cdVolume = vlm.cdVolume)"},
+    {"checking rows of a volume not in checking",
+     "select vlm.cdVolume, vlm.cdVolumeStatus from tbSaidaVolume vlm where vlm.cdVolumeStatus not in (5, 101) "
+     "and exists (select 1 from tbSaidaVolumeConferencia cnf where cnf.cdVolume = vlm.cdVolume)"},
+    {"checking row counted above requested",
+     "select cdVolume, cdLote, qtSolicitada, qtConferida from tbSaidaVolumeConferencia "
+     "where qtConferida > qtSolicitada or qtConferida < 0"},
 };
 
 }  // namespace
@@ -106,8 +117,7 @@ int TOutrosProgramasCorrida::Executar()
 
 void TOutrosProgramasCorrida::Passo()
 {
-    if (Sortear(8) == 0)
-        Verificar();
+    Verificar();
     QMap<int, std::vector<qint64>> porStatus;
     for (QSqlQuery q = Consultar(QStringLiteral("select cdVolumeStatus, cdVolume from tbSaidaVolume order by cdVolume"));
          q.next();)
