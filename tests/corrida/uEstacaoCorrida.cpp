@@ -197,7 +197,11 @@ bool TEstacaoCorrida::Registrada(const QString& pTipo, TEventoCorrida& pEvento, 
     if (desfecho == Feito) {
         pEvento.Depois = TDiarioCorrida::Numero();
         FDiario.Escrever(pEvento);
-    } else if (desfecho == Recusado) {
+    } else if (desfecho == Incerto) {
+        pEvento.Depois = TDiarioCorrida::Numero();
+        pEvento.Incerto = true;
+        FDiario.Escrever(pEvento);
+    } else {
         TEventoCorrida nada = Evento(QLatin1Char('-'));
         nada.Antes = pEvento.Antes;
         nada.Volume = pEvento.Volume;
@@ -311,6 +315,7 @@ bool TEstacaoCorrida::Rastreada()
 void TEstacaoCorrida::Abrir()
 {
     FVolume.reset();
+    FSessao = 0;
     // A steady mix: often a volume another station has open (two stations on
     // one check is where the races are), one waiting for its first check,
     // one checked and waiting for a re-check, or any.
@@ -369,7 +374,9 @@ void TEstacaoCorrida::Abrir()
 }
 
 // The box the operator has in hand: mostly the one the volume already holds,
-// or a free one (which another station may take first); now and then any.
+// or a free one (which another station may take first); now and then any
+// but one travelling with its volume (the link accepts it, and its delivery
+// would then mark it at the store under the volume that holds it now).
 qint64 TEstacaoCorrida::CaixaAleatoria()
 {
     const int escolha = Sortear(10);
@@ -378,7 +385,7 @@ qint64 TEstacaoCorrida::CaixaAleatoria()
     std::vector<qint64> caixas;
     QSqlQuery q = Consultar(escolha < 9
                                 ? QStringLiteral("select cdCaixa from tbCaixa where cdCaixaStatus in (1, 3, 4) order by cdCaixa")
-                                : QStringLiteral("select cdCaixa from tbCaixa order by cdCaixa"));
+                                : QStringLiteral("select cdCaixa from tbCaixa where cdCaixaStatus <> 5 order by cdCaixa"));
     while (q.next())
         caixas.push_back(q.value(0).toLongLong());
     return caixas.empty() ? 0 : caixas[size_t(Sortear(int(caixas.size())))];
@@ -407,7 +414,7 @@ void TEstacaoCorrida::Iniciar(bool pReconferencia)
     TEventoCorrida e = Evento(QLatin1Char('S'));
     e.Status = FVolume->CodigoStatus();
     e.Destino = pReconferencia ? 101 : 5;
-    Registrada(pReconferencia ? QStringLiteral("iniciar reconferência") : QStringLiteral("iniciar conferência"), e,
+    FSessao = Registrada(pReconferencia ? QStringLiteral("iniciar reconferência") : QStringLiteral("iniciar conferência"), e,
                [&] {
                    auto h = Historico();
                    if (pReconferencia)
@@ -415,7 +422,7 @@ void TEstacaoCorrida::Iniciar(bool pReconferencia)
                    else
                        FVolume->IniciarConferencia(*h);
                    FModo = pReconferencia ? Reconferencia : Conferencia;
-               });
+               }) ? e.Antes : 0;
 }
 
 void TEstacaoCorrida::Conferir()
@@ -630,6 +637,7 @@ void TEstacaoCorrida::Finalizar(bool pNovoVolume)
     const qint64 volume = FVolume->Codigo();
     TEventoCorrida e = Evento(pNovoVolume ? QLatin1Char('N') : QLatin1Char('F'));
     e.Destino = FModo == Conferencia ? 6 : 102;
+    e.Sessao = FSessao;
     const bool feito = Registrada(tipo, e, [&] {
         auto hf = Historico();
         auto registrar = [&] {

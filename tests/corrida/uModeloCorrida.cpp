@@ -49,7 +49,7 @@ bool Entre(int pStatus, std::initializer_list<int> pPermitidos)
 
 QString TEstadoVolume::Chave() const
 {
-    QString c = QString::number(Status) + QLatin1Char('|') + Descrever(Contagens) + QLatin1Char('|')
+    QString c = QString::number(Status) + QLatin1Char('/') + QString::number(Sessao) + QLatin1Char('|') + Descrever(Contagens) + QLatin1Char('|')
                 + (AtendidasConhecidas ? Descrever(Atendidas) : QStringLiteral("?")) + QLatin1Char('|')
                 + Lacres.join(QLatin1Char(',')) + QLatin1Char('|');
     for (const auto& h : Historico)
@@ -78,6 +78,7 @@ QString Aplicar(const TEventoCorrida& e, TEstadoVolume& s)
         if (e.Destino == 5 ? !Entre(status, {2, 3, 4}) : !Entre(status, {6, 102}))
             return QStringLiteral("a start of %1 from status %2").arg(e.Destino).arg(status);
         s.Status = e.Destino;
+        s.Sessao = e.Antes;
         s.Contagens.clear();
         s.Historico.insert({e.Destino, e.Usuario});
         return {};
@@ -88,6 +89,7 @@ QString Aplicar(const TEventoCorrida& e, TEstadoVolume& s)
         s.Contagens.clear();
         for (auto i = s.Historico.begin(); i != s.Historico.end();)
             i = i->first == 5 ? s.Historico.erase(i) : std::next(i);
+        s.Historico.insert({4, e.Usuario});
         return {};
     case 'X':
         if (status == 5)
@@ -140,6 +142,10 @@ QString Aplicar(const TEventoCorrida& e, TEstadoVolume& s)
         const bool reconferencia = e.Destino == 102;
         if (status != (reconferencia ? 101 : 5))
             return QStringLiteral("a finish to %1 committed while the volume was in %2").arg(e.Destino).arg(status);
+        if (e.Sessao != 0 && e.Sessao != s.Sessao)
+            return QStringLiteral("a finish counted in the check started at #%1 closed the check started at #%2")
+                .arg(e.Sessao)
+                .arg(s.Sessao);
         if (reconferencia && s.AtendidasConhecidas)
             for (auto i = s.Contagens.cbegin(); i != s.Contagens.cend(); ++i)
                 if (i.value() > s.Atendidas.value(i.key()))

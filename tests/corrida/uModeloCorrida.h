@@ -11,6 +11,7 @@
 // check in progress, what its last finish served, its seals and history.
 struct TEstadoVolume {
     int Status = 0;
+    qint64 Sessao = 0;  // the start of the check in progress (its number before)
     QMap<QString, int> Contagens;
     bool AtendidasConhecidas = false;
     QMap<QString, int> Atendidas;

@@ -207,7 +207,11 @@ void TOutrosProgramasCorrida::Mover(qint64 pVolume, int pDe, int pPara)
         ++FRecusas[EmUmaLinha(x.Mensagem())];
     } catch (const std::exception& x) {
         ++FBrutas[EmUmaLinha(MensagemDe(x))];
-        return;  // not known whether it was committed
+        // Not known whether it was committed: before this number or never.
+        e.Depois = TDiarioCorrida::Numero();
+        e.Incerto = true;
+        FDiario.Escrever(e);
+        return;
     }
     TEventoCorrida nada = e;
     nada.Tipo = QLatin1Char('-');

@@ -14,8 +14,9 @@
 //
 // Before the operation the station writes its intent ("?", with the number
 // before); after it, the event, or "-" when nothing was done (refused,
-// failed). An intent left without either (a station killed in the middle)
-// may or may not have been committed.
+// failed). An intent left without either (a station killed in the middle),
+// or followed by its event marked "i=1" (a failure that may have come after
+// the commit), may or may not have been committed.
 //
 //   V  the volume as it is (seeded, created by the other programs): status,
 //      served units per key, seals, history rows
@@ -25,6 +26,7 @@
 //   A  a scan's counts: per key the total it replaced (r.) and the new one (q.)
 //   J  a lot split of product p: the product's counts now (q.), as read (r.)
 //   F  a finish (d: 6 or 102)             N  the same with a new volume (o)
+//      (k: the start it was counted after, when the station made it)
 //   O  the volume read after a finish: status, served units, seals
 //   L  seals linked                       B  box o linked, decided on status s
 //   E  moved by the other programs from status s to d
@@ -40,6 +42,7 @@ struct TEventoCorrida {
     int Destino = 0;
     qint64 Produto = 0;
     qint64 Outro = 0;
+    qint64 Sessao = 0;  // F, N: the start (its number before) the station counted after; 0 unknown
     QMap<QString, int> Anteriores;
     QMap<QString, int> Quantidades;
     QStringList Lacres;
@@ -72,6 +75,8 @@ inline QString TEventoCorrida::Linha() const
     campo("d", Destino);
     campo("p", Produto);
     campo("o", Outro);
+    campo("k", Sessao);
+    campo("i", Incerto ? 1 : 0);
     for (auto i = Anteriores.cbegin(); i != Anteriores.cend(); ++i)
         partes << QStringLiteral("r.") + i.key() + QLatin1Char('=') + QString::number(i.value());
     for (auto i = Quantidades.cbegin(); i != Quantidades.cend(); ++i)
@@ -119,6 +124,10 @@ inline bool TEventoCorrida::Ler(const QString& pLinha, TEventoCorrida& pEvento)
             pEvento.Produto = valor;
         else if (nome == QLatin1String("o"))
             pEvento.Outro = valor;
+        else if (nome == QLatin1String("k"))
+            pEvento.Sessao = valor;
+        else if (nome == QLatin1String("i"))
+            pEvento.Incerto = valor != 0;
         else
             return false;
     }

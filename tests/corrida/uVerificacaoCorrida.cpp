@@ -220,7 +220,15 @@ void TVerificacaoCorrida::VerificarBanco(const QMap<QPair<qint64, qint64>, qint6
 void TVerificacaoCorrida::StatusDosPedidos()
 {
     std::vector<std::pair<qint64, int>> pedidos;
-    for (QSqlQuery q = Consultar(QStringLiteral("select cdSaida, cdSaidaStatus from tbSaida order by cdSaida")); q.next();)
+    // An order with volumes in the expedition and in the re-check cycle is
+    // left as it was until the re-checks end; the cycle's own steps do not
+    // derive the order's status again.
+    for (QSqlQuery q = Consultar(QStringLiteral(
+             "select cdSaida, cdSaidaStatus from tbSaida sai where not (exists (select 1 from tbSaidaVolume vlm "
+             "where vlm.cdSaida = sai.cdSaida and vlm.cdVolumeStatus in (101, 102)) and exists (select 1 from "
+             "tbSaidaVolume vlm where vlm.cdSaida = sai.cdSaida and vlm.cdVolumeStatus between 7 and 11)) "
+             "order by cdSaida"));
+         q.next();)
         pedidos.push_back({q.value(0).toLongLong(), q.value(1).toInt()});
     for (const auto& [pedido, gravado] : pedidos) {
         dmPrincipal->IniciarTransacao();
