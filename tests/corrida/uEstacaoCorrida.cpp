@@ -549,13 +549,14 @@ void TEstacaoCorrida::AjustarLotes()
         std::reverse(pacote.Linhas.begin(), pacote.Linhas.end());
     const std::vector<TLinhaLote> lotes = Linhas(pacote);
     const qint64 produto = lotes[size_t(Sortear(int(lotes.size())))].Produto;
-    int solicitada = 0;
+    int solicitada = 0, conferida = 0;
     for (const TLinhaLote& l : lotes)
-        if (l.Produto == produto)
+        if (l.Produto == produto) {
             solicitada += l.Solicitada;
-    const int conferida = Sortear(solicitada + 1);
-    // What the split must leave: the lots filled in the given order, over
-    // the counts the dialog showed.
+            conferida += l.Conferida;
+        }
+    // What the split must leave: the product's count as the dialog showed
+    // it, spread over the lots in the given order.
     TEventoCorrida e = Evento(QLatin1Char('J'));
     e.Produto = produto;
     int restante = conferida;

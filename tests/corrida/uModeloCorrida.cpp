@@ -125,18 +125,25 @@ QString Aplicar(const TEventoCorrida& e, TEstadoVolume& s)
             s.Contagens[i.key()] = i.value();
         }
         return {};
-    case 'J':
+    case 'J': {
         if (status != 5)
             return QStringLiteral("a lot split committed while the volume was in %1").arg(status);
-        for (auto i = e.Anteriores.cbegin(); i != e.Anteriores.cend(); ++i)
-            if (s.Contagens.value(i.key()) != i.value())
-                return QStringLiteral("a lot split made on %1 = %2 replaced the acknowledged %3")
-                    .arg(i.key())
-                    .arg(i.value())
-                    .arg(s.Contagens.value(i.key()));
+        // The split spreads the product's count its dialog showed: that total
+        // must still be the acknowledged one.
+        int lida = 0, ultima = 0;
+        for (auto i = e.Anteriores.cbegin(); i != e.Anteriores.cend(); ++i) {
+            lida += i.value();
+            ultima += s.Contagens.value(i.key());
+        }
+        if (lida != ultima)
+            return QStringLiteral("a lot split of product %1 made on a count of %2 replaced the acknowledged %3")
+                .arg(e.Produto)
+                .arg(lida)
+                .arg(ultima);
         for (auto i = e.Quantidades.cbegin(); i != e.Quantidades.cend(); ++i)
             s.Contagens[i.key()] = i.value();
         return {};
+    }
     case 'F':
     case 'N': {
         const bool reconferencia = e.Destino == 102;
