@@ -183,7 +183,8 @@ TEstacaoCorrida::TDesfecho TEstacaoCorrida::Operacao(const QString& pTipo, F&& p
         ++FBrutas[EmUmaLinha(QString::fromUtf8(e.what()))];
         desfecho = Incerto;
     }
-    FVolume.reset();
+    if (!FManterVolume || desfecho != Recusado)
+        FVolume.reset();
     return desfecho;
 }
 
@@ -576,8 +577,14 @@ void TEstacaoCorrida::AjustarLotes()
 void TEstacaoCorrida::Cancelar()
 {
     if (FVolume->CodigoStatus() != 5 || FModo == Reconferencia) {
-        // The box the volume had when the re-check began goes back to it.
-        if (FCaixaNaAbertura != 0 && !VincularCaixa(FCaixaNaAbertura))
+        // The box the volume had when the re-check began goes back to it,
+        // unless another volume took it meanwhile: the re-check is still
+        // cancelled.
+        FManterVolume = true;
+        if (FCaixaNaAbertura != 0)
+            VincularCaixa(FCaixaNaAbertura);
+        FManterVolume = false;
+        if (!FVolume)
             return;
         // The cancel decides under its lock: the status it read there tells
         // whether it cancelled.
@@ -624,11 +631,6 @@ void TEstacaoCorrida::Finalizar(bool pNovoVolume)
     } else if (!algum) {
         RecusaDaTela(QStringLiteral("Operação inválida!\rNão é permitida a criação de volumes vazios."));
         return;
-    } else if (!pNovoVolume) {
-        for (auto i = pendentes.cbegin(); i != pendentes.cend() && FVolume; ++i)
-            RegistrarDivergencia(i.key(), 1);
-        if (!FVolume)
-            return;
     }
     if (Rastreada() && FVolume->TipoCaixa()->QtdLacre() > 0 && !VincularLacres())
         return;
@@ -640,22 +642,14 @@ void TEstacaoCorrida::Finalizar(bool pNovoVolume)
     e.Destino = FModo == Conferencia ? 6 : 102;
     e.Sessao = FSessao;
     const bool feito = Registrada(tipo, e, [&] {
-        auto hf = Historico();
-        auto registrar = [&] {
-            if (FModo == Conferencia)
-                FVolume->RegistrarConferido(*hf);
-            else
-                FVolume->RegistrarReconferido(*hf);
-        };
-        if (pNovoVolume) {
-            auto h = Historico();
-            EmTransacao([&] {
-                e.Outro = FVolume->CriarVolumeExtra(*h, 4).toLongLong();
-                registrar();
-            });
-        } else {
-            registrar();
-        }
+        auto h = Historico();
+        // A short finish records the pending products in its own step.
+        if (pNovoVolume)
+            e.Outro = FVolume->FinalizarComVolumeExtra(*h, FModo == Reconferencia).toLongLong();
+        else if (FModo == Conferencia)
+            FVolume->RegistrarConferido(*h, !pendentes.isEmpty());
+        else
+            FVolume->RegistrarReconferido(*h, !pendentes.isEmpty());
     });
     if (feito && !pNovoVolume)
         ++FConcluidas[tipo + (pendentes.isEmpty() ? QStringLiteral(" (completa)") : QStringLiteral(" (incompleta)"))];

@@ -72,7 +72,8 @@ private:
     std::unique_ptr<TSaidaVolume> FVolume;
     TModo FModo = Conferencia;
     qint64 FCaixaNaAbertura = 0;
-    qint64 FSessao = 0;  // the start this station made on FVolume (its number before); 0 none
+    qint64 FSessao = 0;
+    bool FManterVolume = false;  // a refusal leaves FVolume open (the screen goes on)  // the start this station made on FVolume (its number before); 0 none
     QMap<QString, int> FOperacoes;
     QMap<QString, int> FConcluidas;
     QMap<QString, int> FRecusas;
