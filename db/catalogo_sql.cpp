@@ -56,9 +56,11 @@ int main()
         for (const TDataModule* modulo : ModulosDados::Modulos())
             for (const TQuery* consulta : modulo->Consultas())
                 Escrever(saida, modulo->Nome(), consulta->Nome(), *dialeto, consulta->SqlPara(*dialeto));
-        // The commands dmPrincipal sends around every transaction.
+        // The commands dmPrincipal sends around every transaction, and once
+        // on every new session.
         for (const auto& [nome, texto] : {std::pair{QStringLiteral("PreambuloTransacao"), dialeto->PreambuloTransacao()},
-                                          std::pair{QStringLiteral("InicioTransacao"), dialeto->InicioTransacao()}})
+                                          std::pair{QStringLiteral("InicioTransacao"), dialeto->InicioTransacao()},
+                                          std::pair{QStringLiteral("AjustesSessao"), dialeto->AjustesSessao()}})
             if (!texto.isEmpty())
                 Escrever(saida, QStringLiteral("dmPrincipal"), nome, *dialeto, texto);
     }

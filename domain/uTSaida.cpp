@@ -83,6 +83,20 @@ void TSaida::AtualizarStatus()
     });
 }
 
+void TSaida::AtualizarStatus(qint64 pCodigo)
+{
+    TSaida saida;
+    saida.FCodigo = pCodigo;
+    EmTransacao([&] {
+        if (const std::optional<int> status = saida.StatusAGravar()) {
+            TQuery& q = dmSaida->qryAtualizarStatus;
+            q.Param(QStringLiteral("pCdSaidaStatus"), *status);
+            q.Param(QStringLiteral("pCdSaida"), pCodigo);
+            q.Executar();
+        }
+    });
+}
+
 std::optional<int> TSaida::StatusAGravar() const
 {
     TQuery& q = dmSaida->qryStatusVolumes;

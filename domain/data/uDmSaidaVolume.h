@@ -19,13 +19,15 @@ public:
     TQuery qryAtualizarHistorico;   // history upsert: refresh an existing row...
     TQuery qryInserirHistorico;     // ...or insert it
     TQuery qryAtualizarStatusCaixa;
-    TQuery qryNomeStatus;
+    TQuery qryNomesStatus;
 
     // Checking
     TQuery qryIniciarConferencia;
     TQuery qryValidarUsuarioConferencia;
     TQuery qryConferirItem;
-    TQuery qryContagemLote;
+    TQuery qryListarCodigosConferencia;
+    TQuery qryConferirItemSeIgual;
+    TQuery qryConferirDoisItensSeIguais;
     TQuery qryContarConferencia;
     TQuery qryListarConferenciaProdutos;
     TQuery qryListarConferenciaProduto;
