@@ -25,6 +25,7 @@
 #include "ui/checking/uFrmSaidaConferir.h"
 #include "ui/shell/uFrmPrincipal.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -89,21 +90,22 @@ struct TLinhaTabela {
     TIdas Idas;
 };
 
-// The screen with the volume open; nullptr (with a message) when it did not.
-std::unique_ptr<TfrmSaidaConferir> AbrirTela(qint64 pVolume, TIdas* pIdas = nullptr, double* pMs = nullptr)
+// One checking screen for the whole run, as at a station: an operator opens
+// volume after volume in it.
+TfrmSaidaConferir* gTela = nullptr;
+
+// Opens the volume in the screen, counting or timing it; false (with a
+// message) when it did not open.
+bool AbrirVolume(qint64 pVolume, TIdas* pIdas = nullptr, double* pMs = nullptr)
 {
-    auto tela = std::make_unique<TfrmSaidaConferir>();
-    tela->resize(1280, 900);
-    tela->show();
-    tela->activateWindow();
-    QApplication::processEvents();
-    tela->edtCodigoVolume->setFocus();
-    tela->edtCodigoVolume->setText(QString::number(pVolume));
+    TfrmSaidaConferir& tela = *gTela;
+    tela.edtCodigoVolume->setFocus();
+    tela.edtCodigoVolume->setText(QString::number(pVolume));
     if (ContagemIdas::gMostrar && pIdas)
         std::printf("  open %lld\n", pVolume);
     auto abrir = [&] {
-        Enter(tela->edtCodigoVolume);
-        tela->repaint();
+        Enter(tela.edtCodigoVolume);
+        tela.repaint();
     };
     if (pIdas)
         *pIdas = ContagemIdas::Contar(abrir);
@@ -111,11 +113,24 @@ std::unique_ptr<TfrmSaidaConferir> AbrirTela(qint64 pVolume, TIdas* pIdas = null
         *pMs = Medir(abrir);
     else
         abrir();
-    if (!tela->Habilitado()) {
+    if (!tela.Habilitado()) {
         std::fprintf(stderr, "volume %lld did not open: %s\n", pVolume, qUtf8Printable(gPrompts->Mensagens.join(" | ")));
-        return nullptr;
+        return false;
     }
-    return tela;
+    return true;
+}
+
+// The check in the screen cancelled (the operator says yes): the screen is
+// ready for the next volume.
+bool CancelarVolume()
+{
+    gTela->actCancelar->trigger();
+    QApplication::processEvents();
+    if (gTela->Habilitado()) {
+        std::fprintf(stderr, "the check was not cancelled\n");
+        return false;
+    }
+    return true;
 }
 
 TIdas Ler(TfrmSaidaConferir& pTela, const QString& pCodigo)
@@ -170,18 +185,17 @@ bool TabelaDeIdas(const char* pBackend)
 {
     std::vector<TLinhaTabela> tabela;
     // A warm-up volume first: what is counted is not the session's first use.
-    auto tela = AbrirTela(kVolumeBase + 8);
-    if (!tela)
+    if (!AbrirVolume(kVolumeBase + 8))
         return false;
     for (const QString& codigo : {Ean(0), Caixa(1), Caixa(2)})
-        Ler(*tela, codigo);
+        Ler(*gTela, codigo);
     TIdas idas;
     for (int base : {4, 0}) {
-        tela = AbrirTela(kVolumeBase + base, &idas);
-        if (!tela)
+        if (!CancelarVolume() || !AbrirVolume(kVolumeBase + base, &idas))
             return false;
         tabela.push_back({QStringLiteral("open a volume, %1 products").arg(base == 0 ? kProdutos : kPequeno), idas});
     }
+    TfrmSaidaConferir* tela = gTela;
     const int antes = int(gPrompts->Mensagens.size());
     tabela.push_back({QStringLiteral("scan, one unit"), Ler(*tela, Ean(0))});
     tabela.push_back({QStringLiteral("scan, a carton (5 units, one lot)"), Ler(*tela, Caixa(1))});
@@ -195,7 +209,8 @@ bool TabelaDeIdas(const char* pBackend)
         std::fprintf(stderr, "the foreign product was not refused as such\n");
         return false;
     }
-    tela.reset();
+    if (!CancelarVolume())
+        return false;
     if (!Finalizacoes(4, kPequeno, tabela) || !Finalizacoes(0, kProdutos, tabela))
         return false;
 
@@ -231,9 +246,9 @@ bool TabelaDeLatencia(TRele& pRele)
     for (int atraso : kAtrasos) {
         pRele.DefinirAtraso(atraso);
         double abrir = 0;
-        auto tela = AbrirTela(kVolumeBase + volume++, nullptr, &abrir);
-        if (!tela)
+        if (!AbrirVolume(kVolumeBase + volume++, nullptr, &abrir))
             return false;
+        TfrmSaidaConferir* tela = gTela;
         const int antes = int(gPrompts->Mensagens.size());
         TAmostras leitura;
         for (int n = 0; n < kLeiturasRede; ++n) {
@@ -246,6 +261,9 @@ bool TabelaDeLatencia(TRele& pRele)
         }
         std::printf("%10d %10d %10.1f %14.1f %12.1f\n", atraso, 2 * atraso, abrir, leitura.Mediana(),
                     leitura.Percentil(0.99));
+        pRele.DefinirAtraso(0);
+        if (!CancelarVolume())
+            return false;
     }
     pRele.DefinirAtraso(0);
     return true;
@@ -293,6 +311,12 @@ int main(int argc, char** argv)
 
     TfrmPrincipal principal({QStringLiteral("-q8")});
     principal.DefinirUsuario(TUsuario::PegarUsuario(1));
+    TfrmSaidaConferir tela;
+    tela.resize(1280, 900);
+    tela.show();
+    tela.activateWindow();
+    QApplication::processEvents();
+    gTela = &tela;
     std::printf("backend: %s\n",
                 dmPrincipal->EhSqlite() ? "embedded database" : qUtf8Printable(dmPrincipal->Dialeto().Nome()));
     if (!TabelaDeIdas(qUtf8Printable(backend)))
