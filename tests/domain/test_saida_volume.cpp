@@ -502,7 +502,9 @@ TEST_F(Volume, LeituraDeCodigoDoVolumeSemIrAoServidorComOMesmoProduto)
         .CodigoBarras(rival, "7891000000011")
         .Produto(Q_INT64_C(3000000009), "OUTRO")
         .CodigoBarras(Q_INT64_C(3000000009), "7891000000028", 6)
-        .CodigoBarras(kP2, "abc");
+        .CodigoBarras(kP2, "abc")
+        .Produto(Q_INT64_C(3000000099), "DIPIRONA CAIXA MENOR")
+        .CodigoBarras(Q_INT64_C(3000000099), "17891000000018", 6);
     auto v = Abrir();
     v->CarregarCodigos();
     struct TCaso {
@@ -511,7 +513,7 @@ TEST_F(Volume, LeituraDeCodigoDoVolumeSemIrAoServidorComOMesmoProduto)
     };
     const TCaso casos[] = {
         {"7891000000011", true},         // shared: the rival (same units, lower code)
-        {"17891000000018", true},        // P1's carton, 12 units
+        {"17891000000018", true},        // P1's 12-unit carton code is another's 6-unit one: that one
         {"7891000000028", true},         // P2's, before another product's 6-unit code
         {" 7891000000028 ", true},       // blanks around a scan are not part of it
         {"abc", true},                   // written as stored
@@ -542,4 +544,5 @@ TEST_F(Volume, LeituraDeCodigoDoVolumeSemIrAoServidorComOMesmoProduto)
         EXPECT_EQ(comandos == 0, c.SemServidor) << comandos << " statements";
     }
     EXPECT_EQ(v->PegarProdutoConferencia("7891000000011")->Codigo(), rival);
+    EXPECT_EQ(v->PegarProdutoConferencia("17891000000018")->Codigo(), Q_INT64_C(3000000099));
 }
