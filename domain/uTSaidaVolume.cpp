@@ -9,9 +9,6 @@
 #include "domain/uTUnidadeTrabalho.h"
 #include "infra/uDmPrincipal.h"
 #include "infra/uErro.h"
-#include "infra/uTransacao.h"
-
-#include <QThread>
 #include <algorithm>
 
 int TSaidaVolume::PausaAposFalhaMs = 1000;
@@ -100,6 +97,9 @@ std::unique_ptr<TSaidaVolume> TSaidaVolume::PegarVolume(const QString& pCodigo)
     if (v->FCodigoTipoCaixa >= 0 && !q.Campo(QStringLiteral("cdCaixaTipoStatus")).IsNull())
         v->FTipoCaixa = TCaixaTipo::DaLinha(q);
     q.Fechar();
+    // A check in progress is opened as the check it is now.
+    if (v->FCodigoStatus == 5 || v->FCodigoStatus == 101)
+        v->LerInicioConferencia(v->FCodigoStatus);
     return v;
 }
 
@@ -261,20 +261,21 @@ void TSaidaVolume::SalvarAuditoria(THistorico& pHistorico, const QString& pObser
     pHistorico.Salvar();
 }
 
+// A failing status change pauses after its rollback before it reports, only
+// when it owns the transaction: inside another operation the failure goes to
+// that operation at once, whose locks nobody should wait on longer.
 void TSaidaVolume::AlterarStatus(int pCodigoStatus, THistorico& pHistorico)
 {
-    TUnidadeTrabalho transacao;
-    try {
-        // The order's status is derived from all its volumes: its row first.
-        if (pCodigoStatus <= 100)
-            transacao.BloquearSaidaEVolume(FCodigoSaida, FCodigo);
-        GravarNovoStatus(pCodigoStatus, pHistorico);
-        transacao.Confirmar();
-    } catch (const std::exception& e) {
-        transacao.Desfazer();
-        QThread::msleep(PausaAposFalhaMs);
-        RelancarComMesmaMensagem(e);
-    }
+    TAposFalha aposFalha;
+    aposFalha.PausaMs = PausaAposFalhaMs;
+    EmUnidadeTrabalho(
+        [&](TUnidadeTrabalho& pUnidade) {
+            // The order's status is derived from all its volumes: its row first.
+            if (pCodigoStatus <= 100)
+                pUnidade.BloquearSaidaEVolume(FCodigoSaida, FCodigo);
+            GravarNovoStatus(pCodigoStatus, pHistorico);
+        },
+        aposFalha);
 }
 
 void TSaidaVolume::GravarNovoStatus(int pCodigoStatus, THistorico& pHistorico)
@@ -305,15 +306,11 @@ void TSaidaVolume::GravarNovoStatus(int pCodigoStatus, THistorico& pHistorico)
     SalvarAuditoria(pHistorico, observacao);
 }
 
-void TSaidaVolume::RegistrarEmConferencia(THistorico& pHistorico) { AlterarStatus(5, pHistorico); }
-
-void TSaidaVolume::RegistrarEmReconferencia(THistorico& pHistorico) { RegistrarReconferencia(101, pHistorico); }
-
 // The re-check cycle keeps its own history time (the server's) and leaves the
 // order's status alone; the caller keeps treating the volume as in re-check.
 void TSaidaVolume::RegistrarReconferencia(int pCodigoStatus, THistorico& pHistorico)
 {
-    EmTransacao([&] {
+    EmUnidadeTrabalho([&](TUnidadeTrabalho&) {
         GravarHistorico(pCodigoStatus, pHistorico.CodigoUsuario(), QString());
         TQuery& gravar = dmSaidaVolume->qryGravarStatus;
         gravar.Param(QStringLiteral("pCdVolumeStatus"), pCodigoStatus);
@@ -321,4 +318,31 @@ void TSaidaVolume::RegistrarReconferencia(int pCodigoStatus, THistorico& pHistor
         SalvarAuditoria(pHistorico, NomeDoStatus(pCodigoStatus));
         LimparConferencia();
     });
+}
+
+void TSaidaVolume::LerInicioConferencia(int pStatus)
+{
+    TQuery& q = dmSaidaVolume->qryInicioConferencia;
+    q.Fechar();
+    q.Param(QStringLiteral("pCdVolume"), FCodigo).Param(QStringLiteral("pCdVolumeStatus"), pStatus);
+    q.Abrir();
+    FInicioUsuario = q.Eof() ? 0 : q.Campo(QStringLiteral("cdUsuario")).AsInteger();
+    FInicioDataHora = q.Eof() ? QString() : q.Campo(QStringLiteral("DataHora")).AsString();
+    q.Fechar();
+}
+
+// Guard: the very check. Another station that cancelled this check and
+// started it again (or cancelled a re-check and began another) left the
+// status as it was, but the start it stored is not this object's.
+void TSaidaVolume::ExigirMesmaConferencia(int pStatus)
+{
+    const int usuario = FInicioUsuario;
+    const QString dataHora = FInicioDataHora;
+    LerInicioConferencia(pStatus);
+    if (FInicioUsuario != usuario || FInicioDataHora != dataHora) {
+        FInicioUsuario = usuario;
+        FInicioDataHora = dataHora;
+        throw ERecusa(QStringLiteral("Operação não concluída!\rA conferência deste Volume foi reiniciada por outra "
+                                     "estação.\rLeia o Volume novamente."));
+    }
 }

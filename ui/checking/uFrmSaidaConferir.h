@@ -111,6 +111,7 @@ private:
     void edtCodigoProdutoChange();
 
     void FocarProduto();
+    void MostrarNomeProduto(const QString& pNome);
     void AjustarColunas();
     QVariant CorDaLinha(const TLinha& pLinha) const;
 
@@ -127,8 +128,10 @@ private:
     void FinalizarComPendencia();
     void CriarNovoVolume();
     void SolicitarLacres();
-    void RegistrarVolume();
-    void RegistrarFinalizacao();
+    // With pPendencias the pending products are recorded as divergences by
+    // the finish itself.
+    void RegistrarVolume(bool pPendencias = false);
+    void RegistrarFinalizacao(bool pPendencias = false);
     void EncerrarFinalizacao();
     [[noreturn]] void AbortarFinalizacao();
 
@@ -145,7 +148,7 @@ private:
     int vgQuantidadeInicial = 0;
     int vgTempo = 0;
     std::unique_ptr<TSaidaVolume> vgVolume;
-    qint64 vCaixaVinc = 0;
+    qint64 vgCaixaVinc = 0;
 };
 
 // The one checking screen, while it exists.
