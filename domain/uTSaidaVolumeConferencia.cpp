@@ -140,6 +140,19 @@ int TSaidaVolume::GravarContagensSeIguais(const TContagemLote* pContagens, size_
     return escritas;
 }
 
+bool TSaidaVolume::LinhaConferenciaExiste(const TContagemLote& pContagem)
+{
+    TQuery& q = dmSaidaVolume->qryContagemLote;
+    TFecharAoSair fechar{q};
+    q.Fechar();
+    q.Param(QStringLiteral("pCdVolume"), FCodigo)
+        .Param(QStringLiteral("pCdLote"), pContagem.Lote)
+        .Param(QStringLiteral("pCdEstoqueTipo"), pContagem.EstoqueTipo)
+        .Param(QStringLiteral("pCdEndereco"), pContagem.Endereco);
+    q.Abrir();
+    return !q.Eof();
+}
+
 // The counts go only into a check still in progress; a failure is shown after
 // the rollback, never while other stations wait on this one's locks.
 void TSaidaVolume::ConferirItens(const std::vector<TContagemLote>& pContagens)
@@ -154,9 +167,15 @@ void TSaidaVolume::ConferirItens(const std::vector<TContagemLote>& pContagens)
             // left as it is, and the whole scan is refused and rolled back.
             for (size_t i = 0; i < pContagens.size(); i += 2) {
                 const size_t n = std::min<size_t>(2, pContagens.size() - i);
-                if (GravarContagensSeIguais(&pContagens[i], n) != int(n))
-                    throw ERecusa(QStringLiteral("Operação não concluída!\rOutra estação conferiu este Produto ao "
-                                                 "mesmo tempo. A lista foi atualizada: leia o Produto novamente."));
+                if (GravarContagensSeIguais(&pContagens[i], n) == int(n))
+                    continue;
+                // An unchecked count (no total shown before it) of a row the
+                // volume does not hold changes nothing; any other row left
+                // unwritten was stale or past its units.
+                for (size_t k = i; k < i + n; ++k)
+                    if (pContagens[k].Anterior >= 0 || LinhaConferenciaExiste(pContagens[k]))
+                        throw ERecusa(QStringLiteral("Operação não concluída!\rOutra estação conferiu este Produto ao "
+                                                     "mesmo tempo. A lista foi atualizada: leia o Produto novamente."));
             }
         });
     } catch (const ERecusa&) {

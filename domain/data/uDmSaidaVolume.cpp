@@ -219,6 +219,9 @@ TdmSaidaVolume::TdmSaidaVolume()
       Q(qryConferirItem, S("update tbSaidaVolumeConferencia set qtConferida = :pQtConferida\n"
                            " where cdVolume = :pCdVolume and cdLote = :pCdLote and cdEstoqueTipo = :pCdEstoqueTipo\n"
                            "   and coalesce(cdEndereco, 0) = :pCdEndereco")),
+      Q(qryContagemLote, S("select qtSolicitada, qtConferida from tbSaidaVolumeConferencia\n"
+                           " where cdVolume = :pCdVolume and cdLote = :pCdLote and cdEstoqueTipo = :pCdEstoqueTipo\n"
+                           "   and coalesce(cdEndereco, 0) = :pCdEndereco")),
       // Every barcode of the volume's products, with every product (of the
       // volume or not) that carries it: the candidates the scan's lookup
       // would rank for that code.

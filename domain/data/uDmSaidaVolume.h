@@ -27,6 +27,7 @@ public:
     TQuery qryIniciarConferencia;
     TQuery qryValidarUsuarioConferencia;
     TQuery qryConferirItem;
+    TQuery qryContagemLote;
     TQuery qryListarCodigosConferencia;
     TQuery qryConferirItemSeIgual;
     TQuery qryConferirDoisItensSeIguais;
