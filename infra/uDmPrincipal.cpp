@@ -530,7 +530,18 @@ QString TdmPrincipal::TextoParaLog(const QString& pSql)
     return pSql.left(fim);
 }
 
-void TdmPrincipal::cntPrincipalWillExecute(const QString& pTexto) { LogDebug(pTexto); }
+void TdmPrincipal::cntPrincipalWillExecute(const QString& pTexto)
+{
+    LogDebug(pTexto);
+    if (const auto& observador = ObservadorComandos())
+        observador(pTexto);
+}
+
+std::function<void(const QString&)>& TdmPrincipal::ObservadorComandos()
+{
+    static std::function<void(const QString&)> observador;
+    return observador;
+}
 
 void TdmPrincipal::ExecutarComando(const QString& pTexto)
 {
@@ -551,6 +562,7 @@ void TdmPrincipal::IniciarTransacao()
         ExecutarComando(d.InicioTransacao());
     } else {
         QSqlDatabase banco = Banco(TConexao::Principal);
+        cntPrincipalWillExecute(QStringLiteral("BEGIN"));
         if (!banco.transaction())
             LevantarErroBanco(banco.lastError(), HandleDe(banco));
     }
@@ -560,6 +572,7 @@ void TdmPrincipal::IniciarTransacao()
 void TdmPrincipal::ConfirmarTransacao()
 {
     GarantirConexao();
+    cntPrincipalWillExecute(QStringLiteral("COMMIT"));
     if (Dialeto().InicioTransacao().isEmpty()) {
         QSqlDatabase banco = Banco(TConexao::Principal);
         if (!banco.commit())
@@ -577,6 +590,7 @@ void TdmPrincipal::DesfazerTransacao()
     FEmTransacao = false;
     if (!Conectado())
         return;
+    cntPrincipalWillExecute(QStringLiteral("ROLLBACK"));
     if (Dialeto().InicioTransacao().isEmpty())
         Banco(TConexao::Principal).rollback();
     else
