@@ -1,5 +1,7 @@
--- Demo data of the embedded database: a small pharmacy and consumer-goods
--- distribution centre.  Loaded after schema_sqlite.sql and codigos.sql.
+-- Demo data: a small pharmacy and consumer-goods distribution centre.
+-- Loaded after the schema and the code rows (codigos.sql).  Written for the
+-- embedded database; postgresql/demo.sed and sqlserver/demo.sed turn its
+-- dates into the other servers' own.
 --
 -- Demo users (code, name, password):
 --    1  SUPERVISOR  1234   profile Supervisor: every function of the station

@@ -1,7 +1,7 @@
 -- Schema of the embedded (SQLite) warehouse database used by the checking
 -- station: the demo database, every test database and single-site
 -- installations.  The same tables, columns, keys and indexes exist on SQL
--- Server (db/sqlserver/conferencia.sql); statements must run unchanged on both.
+-- Server (db/sqlserver/schema.sql); statements must run unchanged on both.
 --
 -- Conventions
 --   * 64-bit codes and every integer: INTEGER.

@@ -17,8 +17,8 @@ QString TPadrao::Prefixado(const QString& pMensagem) const
 
 void TPadrao::Registrar(const QString& pMensagem, int pNivel) const
 {
-    vLogger = &TLoggerSingleton::ObterInstancia();
-    vLogger->RegistrarLog(Prefixado(pMensagem), TLogLevel(pNivel));
+    FLogger = &TLoggerSingleton::ObterInstancia();
+    FLogger->RegistrarLog(Prefixado(pMensagem), TLogLevel(pNivel));
 }
 
 void TPadrao::GerarErro(const QString& pMensagem) const

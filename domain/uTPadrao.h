@@ -25,7 +25,7 @@ protected:
     void RegistrarInformacao(const QString& pFormato, const QVariantList& pArgumentos = {}) const;
     void RegistrarDepuracao(const QString& pFormato, const QVariantList& pArgumentos = {}) const;
 
-    mutable TLoggerSingleton* vLogger = nullptr;
+    mutable TLoggerSingleton* FLogger = nullptr;
 
 private:
     QString Prefixado(const QString& pMensagem) const;

@@ -53,6 +53,8 @@ QString DriverOdbc()
     return Ler("Banco", "DriverODBC", padrao);
 }
 
+QString DialetoOdbc() { return Ler("Banco", "DialetoOdbc", QStringLiteral("SqlServer")).trimmed(); }
+
 int TempoLimiteLogin()
 {
     int segundos = TArquivoIni(Arquivo()).LerInteiro(QStringLiteral("Banco"),

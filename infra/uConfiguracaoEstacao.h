@@ -32,6 +32,10 @@ QString SiteFabricante();
 
 // [Banco] DriverODBC: the ODBC driver that reaches SQL Server.
 QString DriverOdbc();
+// [Banco] DialetoOdbc: the SQL of the server behind the ODBC driver:
+// "SqlServer" (default), or "PostgreSQL" for test runs of the ODBC path
+// against the PostgreSQL test server (psqlODBC).
+QString DialetoOdbc();
 // [Banco] TempoLimiteLogin: seconds to wait for a SQL Server or PostgreSQL login.
 int TempoLimiteLogin();
 // [Banco] EsperaBloqueioMs: how long a statement waits for a lock another

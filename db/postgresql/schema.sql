@@ -1,7 +1,7 @@
 -- Schema of the checking station on PostgreSQL: a site without SQL Server,
 -- and the row-locking server of the tests.  The same tables, columns, keys,
 -- indexes and view as the embedded database (db/schema_sqlite.sql) and the
--- SQL Server script (db/sqlserver/conferencia.sql); keep the three in step.
+-- SQL Server schema (db/sqlserver/schema.sql); keep the three in step.
 --
 -- Run it on a new, empty database, then db/codigos.sql (unchanged), then,
 -- for the demo, db/demo.sql through db/postgresql/demo.sed:

@@ -559,7 +559,7 @@ void TfrmSaidaConferir::ValidarReconferencia()
                              QStringLiteral("Confirmação"), TIcone::Aviso, false))
         AbortarConferencia();
     ValidarPermissao(41);
-    vCaixaVinc = vgVolume->Caixa() ? vgVolume->Caixa()->Codigo() : 0;
+    vgCaixaVinc = vgVolume->Caixa() ? vgVolume->Caixa()->Codigo() : 0;
     if (vgVolume->ValidarUsuarioConferencia(vgUsuario ? vgUsuario->Codigo() : 0))
         GerarErro(QStringLiteral(
             "Operação inválida!\rA Reconferência não pode ser feita pelo mesmo usuário que (Re)Conferiu o Volume."));
@@ -674,9 +674,15 @@ void TfrmSaidaConferir::actCancelarExecute()
         return;
     PrepararHistorico();
     if (vgVolume->CodigoStatus() != 5 || vgModoOperacao == moReconferencia) {
-        // The box the volume had when the re-check began goes back to it.
-        if (vCaixaVinc != 0)
-            vgVolume->VincularCaixa(TCaixa::PegarCaixa(vCaixaVinc));
+        // The box the volume had when the re-check began goes back to it,
+        // unless another volume took it meanwhile: the volume then keeps the
+        // box it has, and the re-check is still cancelled.
+        if (vgCaixaVinc != 0) {
+            try {
+                vgVolume->VincularCaixa(TCaixa::PegarCaixa(vgCaixaVinc));
+            } catch (const ERecusa&) {
+            }
+        }
         vgVolume->CancelarReconferencia(*vgHistorico);
     } else {
         vgVolume->CancelarConferencia(*vgHistorico);

@@ -124,8 +124,10 @@ private:
     void FinalizarComPendencia();
     void CriarNovoVolume();
     void SolicitarLacres();
-    void RegistrarVolume();
-    void RegistrarFinalizacao();
+    // With pPendencias the pending products are recorded as divergences by
+    // the finish itself.
+    void RegistrarVolume(bool pPendencias = false);
+    void RegistrarFinalizacao(bool pPendencias = false);
     void EncerrarFinalizacao();
     [[noreturn]] void AbortarFinalizacao();
 
@@ -141,7 +143,7 @@ private:
     int vgQuantidadeInicial = 0;
     int vgTempo = 0;
     std::unique_ptr<TSaidaVolume> vgVolume;
-    qint64 vCaixaVinc = 0;
+    qint64 vgCaixaVinc = 0;
 };
 
 // The one checking screen, while it exists.

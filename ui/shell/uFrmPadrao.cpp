@@ -68,7 +68,7 @@ void TfrmPadrao::FormCreate()
         vgImagemAtivo = {QPixmap(), Icone(TFigura::Remover, 16)};
     }
     DesabilitarCampos();
-    vSysInfo.OS = QSysInfo::prettyProductName();
+    vgSysInfo.OS = QSysInfo::prettyProductName();
     RegistrarInformacao(QStringLiteral("Form aberto."));
 }
 
@@ -290,15 +290,15 @@ void TfrmPadrao::DefinirAtalhos(std::initializer_list<TAtalhos> pAtalhos)
 
 void TfrmPadrao::RegistrarInformacao(const QString& pTexto) const
 {
-    vLogger = &TLoggerSingleton::ObterInstancia();
-    vLogger->RegistrarLog(QLatin1Char('[') + NomeClasse() + QStringLiteral("] ") + pTexto, llInfo);
+    vgLogger = &TLoggerSingleton::ObterInstancia();
+    vgLogger->RegistrarLog(QLatin1Char('[') + NomeClasse() + QStringLiteral("] ") + pTexto, llInfo);
 }
 
 void TfrmPadrao::GerarErro(const QString& pTexto) const
 {
     const QString texto = QLatin1Char('[') + NomeClasse() + QStringLiteral("] ") + pTexto;
-    vLogger = &TLoggerSingleton::ObterInstancia();
-    vLogger->RegistrarLog(texto, llError);
+    vgLogger = &TLoggerSingleton::ObterInstancia();
+    vgLogger->RegistrarLog(texto, llError);
     throw EErro(texto);
 }
 

@@ -133,13 +133,13 @@ protected:
     std::unique_ptr<THistorico> vgHistorico;
     TImpressora* vgImpressora = nullptr;
     QList<QPixmap> vgImagemAtivo;
-    mutable TLoggerSingleton* vLogger = nullptr;
+    mutable TLoggerSingleton* vgLogger = nullptr;
     QString vgNomeComputador;
     QString vgPath;
     bool vgHabilitado = false;
     std::vector<TAtalhos> vgAtalhos;
     TConexoesRelatorio vgConexoesRelatorio;
-    TSysInfo vSysInfo;
+    TSysInfo vgSysInfo;
 
 private:
     void CampoDeixado(const QObject* pCampo, Qt::FocusReason pMotivo);
