@@ -9,7 +9,7 @@
 #include "domain/uTUsuario.h"
 #include "infra/uPrompts.h"
 #include "ui/checking/uFrmSaidaConferir.h"
-#include "ui/shell/uFrmPrincipal.h"
+#include "ui/main/uFrmPrincipal.h"
 
 #include <QAction>
 #include <QApplication>
