@@ -9,6 +9,7 @@
 #include "ui/shell/uFrmPadrao.h"
 #include "ui/main/uFrmPrincipal.h"
 #include "ui/shell/uPromptsQt.h"
+#include "ui/shell/uTraducao.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -46,6 +47,7 @@ void ConfigurarAplicacao()
     DefinirBipeSistema([] { QApplication::beep(); });
     AplicarEstilo();
     QApplication::setApplicationName(Aplicacao::Nome);
+    CarregarTraducoesQt();
 }
 
 void CriarObjetos(const QStringList& pArgumentos)

@@ -1,8 +1,8 @@
 // Benchmark of the checking engine (not a test: it prints figures), on a copy
 // of the embedded demo database holding volumes of 300 products with two lots
 // each:
-//  - opening a volume: PegarVolume, IniciarNovaConferencia, the two lists;
-//  - one scan: the product lookup, one or two ConferirItem, the two lists;
+//  - opening a volume: PegarVolume, IniciarConferencia, the two lists;
+//  - one scan: the product lookup, one ConferirItens, the two lists;
 //    median and 99th percentile over 500 scans, and the same statements
 //    issued bare through Qt SQL (prepared once), the floor;
 //  - RegistrarConferido of a whole volume.
@@ -21,7 +21,6 @@
 #include "infra/uDialeto.h"
 #include "infra/uDmPrincipal.h"
 #include "infra/uLoggerSingleton.h"
-#include "infra/uTransacao.h"
 
 #include "bench/uHistoricoAno.h"
 #include "bench/uPastaDemo.h"
@@ -155,11 +154,10 @@ int main(int argc, char** argv)
     for (int v = 0; v < kVolumes; ++v) {
         abrir.ms.push_back(Medir([&] {
             volumes.push_back(TSaidaVolume::PegarVolume(QString::number(kVolumeBase + v)));
-            volumes.back()->IniciarNovaConferencia();
+            volumes.back()->IniciarConferencia(historico);
             volumes.back()->ListarConferenciaProdutos();
             volumes.back()->ListarConferenciaLotes();
         }));
-        volumes.back()->RegistrarEmConferencia(historico);
     }
 
     TSaidaVolume& volume = *volumes.front();
@@ -174,8 +172,10 @@ int main(int argc, char** argv)
         const bool doisLotes = n % 2 == 1;
         leitura.ms.push_back(Medir([&] {
             auto produto = TProduto::PegarProdutoConferencia(Ean(i));
+            std::vector<TContagemLote> contagens;
             for (int l = 0; l < (doisLotes ? 2 : 1); ++l)
-                volume.ConferirItem(Lote(i, l), 4, 0, ++contagem[i * 2 + l]);
+                contagens.push_back({Lote(i, l), 4, 0, ++contagem[i * 2 + l]});
+            volume.ConferirItens(contagens);
             volume.ListarConferenciaProdutos();
             volume.ListarConferenciaLotes();
         }));
@@ -215,10 +215,7 @@ int main(int argc, char** argv)
         TAmostras& amostras = forma == 0 ? finalizar : forma == 1 ? completo : novoVolume;
         amostras.ms.push_back(Medir([&] {
             if (forma == 2)
-                EmTransacao([&] {
-                    vol.CriarVolumeExtra(historico, 4);
-                    vol.RegistrarConferido(historico);
-                });
+                vol.FinalizarComVolumeExtra(historico, false);
             else
                 vol.RegistrarConferido(historico);
         }));
@@ -226,9 +223,9 @@ int main(int argc, char** argv)
 
     std::printf("volume of %d products x 2 lots, %s, log INFO\n", kProdutos,
                 dmPrincipal->EhSqlite() ? "embedded database" : qPrintable(dmPrincipal->Dialeto().Nome()));
-    std::printf("open (PegarVolume, IniciarNovaConferencia, 2 lists): median %.2f ms over %d volumes\n",
+    std::printf("open (PegarVolume, IniciarConferencia, 2 lists): median %.2f ms over %d volumes\n",
                 abrir.Mediana(), kVolumes);
-    std::printf("one scan (lookup, 1-2 ConferirItem, 2 lists): median %.2f ms, p99 %.2f ms over %d scans\n",
+    std::printf("one scan (lookup, ConferirItens, 2 lists): median %.2f ms, p99 %.2f ms over %d scans\n",
                 leitura.Mediana(), leitura.Percentil(0.99), kLeituras);
     std::printf("same statements bare through Qt SQL:          median %.2f ms, p99 %.2f ms\n", piso.Mediana(),
                 piso.Percentil(0.99));

@@ -116,11 +116,10 @@ int main(int argc, char** argv)
     historico.SetCodigoUsuario(1);
     auto volume = TSaidaVolume::PegarVolume(QString::number(kVolumeBase + 1));
     const double abrirMotor = Medir([&] {
-        volume->IniciarNovaConferencia();
+        volume->IniciarConferencia(historico);
         volume->ListarConferenciaProdutos();
         volume->ListarConferenciaLotes();
     });
-    volume->RegistrarEmConferencia(historico);
     TAmostras motor;
     std::vector<int> contagem(kProdutos, 0);
     for (int n = 0; n < kLeituras; ++n) {

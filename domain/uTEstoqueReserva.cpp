@@ -3,7 +3,7 @@
 #include "domain/data/uDmEstoqueReserva.h"
 #include "infra/uErro.h"
 #include "infra/uLoggerSingleton.h"
-#include "infra/uTransacao.h"
+#include "domain/uTUnidadeTrabalho.h"
 
 TEstoqueReserva::TEstoqueReserva() : TPadrao("TEstoqueReserva") {}
 
@@ -16,15 +16,14 @@ void TEstoqueReserva::ExcluirVolume(qint64 pCodigoVolume)
 
 void TEstoqueReserva::InserirVolumeConferido(qint64 pCodigoVolume)
 {
-    TTransacao transacao;
     try {
-        ExcluirVolume(pCodigoVolume);
-        TQuery& q = dmEstoqueReserva->qryInserirVolumeConferido;
-        q.Param(QStringLiteral("pCdVolume"), pCodigoVolume);
-        q.Executar();
-        transacao.Confirmar();
+        EmUnidadeTrabalho([&](TUnidadeTrabalho&) {
+            ExcluirVolume(pCodigoVolume);
+            TQuery& q = dmEstoqueReserva->qryInserirVolumeConferido;
+            q.Param(QStringLiteral("pCdVolume"), pCodigoVolume);
+            q.Executar();
+        });
     } catch (const std::exception& e) {
-        transacao.Desfazer();
         const QString mensagem = MensagemDe(e);
         LogError(QStringLiteral("[TEstoqueReserva] ") + mensagem);
         throw EErro(mensagem);

@@ -2,7 +2,7 @@
 
 #include "domain/data/uDmSaida.h"
 #include "infra/uErro.h"
-#include "infra/uTransacao.h"
+#include "domain/uTUnidadeTrabalho.h"
 
 #include <optional>
 
@@ -72,7 +72,7 @@ void TSaida::AtualizarStatus()
 {
     // Read, update and read back in one transaction (the caller's when there
     // is one), so the status stored is the one derived from what was read.
-    EmTransacao([&] {
+    EmUnidadeTrabalho([&](TUnidadeTrabalho&) {
         if (const std::optional<int> status = StatusAGravar()) {
             TQuery& q = dmSaida->qryAtualizarStatus;
             q.Param(QStringLiteral("pCdSaidaStatus"), *status);

@@ -9,9 +9,6 @@
 #include "domain/uTUnidadeTrabalho.h"
 #include "infra/uDmPrincipal.h"
 #include "infra/uErro.h"
-#include "infra/uTransacao.h"
-
-#include <QThread>
 #include <algorithm>
 
 int TSaidaVolume::PausaAposFalhaMs = 1000;
@@ -95,6 +92,9 @@ std::unique_ptr<TSaidaVolume> TSaidaVolume::PegarVolume(const QString& pCodigo)
     v->FCodigoTipoCaixa = tipo.IsNull() ? -1 : tipo.AsInteger();
     v->FCodigoCaixa = q.Campo(QStringLiteral("cdCaixa")).AsInt64();
     q.Fechar();
+    // A check in progress is opened as the check it is now.
+    if (v->FCodigoStatus == 5 || v->FCodigoStatus == 101)
+        v->LerInicioConferencia(v->FCodigoStatus);
     return v;
 }
 
@@ -235,50 +235,48 @@ void TSaidaVolume::SalvarAuditoria(THistorico& pHistorico, const QString& pObser
     pHistorico.Salvar();
 }
 
+// A failing status change pauses after its rollback before it reports, only
+// when it owns the transaction: inside another operation the failure goes to
+// that operation at once, whose locks nobody should wait on longer.
 void TSaidaVolume::AlterarStatus(int pCodigoStatus, THistorico& pHistorico)
 {
-    TUnidadeTrabalho transacao;
-    try {
-        QString observacao = pHistorico.Observacao();
-        // Codes above 100 belong to the re-check cycle: only the audit entry.
-        if (pCodigoStatus <= 100) {
-            // The order's status is derived below from all its volumes.
-            transacao.BloquearSaidaEVolume(FCodigoSaida, FCodigo);
-            TQuery& alterar = dmSaidaVolume->qryAlterarStatus;
-            alterar.Param(QStringLiteral("pCdVolume"), FCodigo).Param(QStringLiteral("pCdVolumeStatus"), pCodigoStatus);
-            alterar.Executar();
-            const QDateTime quando = pHistorico.DataHora();
-            GravarHistorico(pCodigoStatus, pHistorico.CodigoUsuario(),
-                            quando.isValid() ? quando.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString());
-            if (pCodigoStatus == 9 || pCodigoStatus == 10) {
-                TQuery& caixa = dmSaidaVolume->qryAtualizarStatusCaixa;
-                caixa.Param(QStringLiteral("pCdCaixaStatus"), pCodigoStatus == 9 ? 5 : 3);
-                ExecutarNoVolume(caixa);
+    TAposFalha aposFalha;
+    aposFalha.PausaMs = PausaAposFalhaMs;
+    EmUnidadeTrabalho(
+        [&](TUnidadeTrabalho& pUnidade) {
+            QString observacao = pHistorico.Observacao();
+            // Codes above 100 belong to the re-check cycle: only the audit entry.
+            if (pCodigoStatus <= 100) {
+                // The order's status is derived below from all its volumes.
+                pUnidade.BloquearSaidaEVolume(FCodigoSaida, FCodigo);
+                TQuery& alterar = dmSaidaVolume->qryAlterarStatus;
+                alterar.Param(QStringLiteral("pCdVolume"), FCodigo)
+                    .Param(QStringLiteral("pCdVolumeStatus"), pCodigoStatus);
+                alterar.Executar();
+                const QDateTime quando = pHistorico.DataHora();
+                GravarHistorico(pCodigoStatus, pHistorico.CodigoUsuario(),
+                                quando.isValid() ? quando.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString());
+                if (pCodigoStatus == 9 || pCodigoStatus == 10) {
+                    TQuery& caixa = dmSaidaVolume->qryAtualizarStatusCaixa;
+                    caixa.Param(QStringLiteral("pCdCaixaStatus"), pCodigoStatus == 9 ? 5 : 3);
+                    ExecutarNoVolume(caixa);
+                }
+                observacao = NomeStatusGravado();
+                FStatus.reset();
+                FCodigoStatus = pCodigoStatus;
+                if (TSaida* saida = Saida())
+                    saida->AtualizarStatus();
             }
-            observacao = NomeStatusGravado();
-            FStatus.reset();
-            FCodigoStatus = pCodigoStatus;
-            if (TSaida* saida = Saida())
-                saida->AtualizarStatus();
-        }
-        SalvarAuditoria(pHistorico, observacao);
-        transacao.Confirmar();
-    } catch (const std::exception& e) {
-        transacao.Desfazer();
-        QThread::msleep(PausaAposFalhaMs);
-        RelancarComMesmaMensagem(e);
-    }
+            SalvarAuditoria(pHistorico, observacao);
+        },
+        aposFalha);
 }
-
-void TSaidaVolume::RegistrarEmConferencia(THistorico& pHistorico) { AlterarStatus(5, pHistorico); }
-
-void TSaidaVolume::RegistrarEmReconferencia(THistorico& pHistorico) { RegistrarReconferencia(101, pHistorico); }
 
 // The re-check cycle keeps its own history time (the server's) and leaves the
 // order's status alone; the caller keeps treating the volume as in re-check.
 void TSaidaVolume::RegistrarReconferencia(int pCodigoStatus, THistorico& pHistorico)
 {
-    EmTransacao([&] {
+    EmUnidadeTrabalho([&](TUnidadeTrabalho&) {
         GravarHistorico(pCodigoStatus, pHistorico.CodigoUsuario(), QString());
         TQuery& gravar = dmSaidaVolume->qryGravarStatus;
         gravar.Param(QStringLiteral("pCdVolumeStatus"), pCodigoStatus);
@@ -286,4 +284,31 @@ void TSaidaVolume::RegistrarReconferencia(int pCodigoStatus, THistorico& pHistor
         SalvarAuditoria(pHistorico, NomeStatusGravado());
         LimparConferencia();
     });
+}
+
+void TSaidaVolume::LerInicioConferencia(int pStatus)
+{
+    TQuery& q = dmSaidaVolume->qryInicioConferencia;
+    q.Fechar();
+    q.Param(QStringLiteral("pCdVolume"), FCodigo).Param(QStringLiteral("pCdVolumeStatus"), pStatus);
+    q.Abrir();
+    FInicioUsuario = q.Eof() ? 0 : q.Campo(QStringLiteral("cdUsuario")).AsInteger();
+    FInicioDataHora = q.Eof() ? QString() : q.Campo(QStringLiteral("DataHora")).AsString();
+    q.Fechar();
+}
+
+// Guard: the very check. Another station that cancelled this check and
+// started it again (or cancelled a re-check and began another) left the
+// status as it was, but the start it stored is not this object's.
+void TSaidaVolume::ExigirMesmaConferencia(int pStatus)
+{
+    const int usuario = FInicioUsuario;
+    const QString dataHora = FInicioDataHora;
+    LerInicioConferencia(pStatus);
+    if (FInicioUsuario != usuario || FInicioDataHora != dataHora) {
+        FInicioUsuario = usuario;
+        FInicioDataHora = dataHora;
+        throw ERecusa(QStringLiteral("Operação não concluída!\rA conferência deste Volume foi reiniciada por outra "
+                                     "estação.\rLeia o Volume novamente."));
+    }
 }

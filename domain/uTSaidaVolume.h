@@ -62,22 +62,24 @@ public:
 
     // Status changes (history, audit, order status).
     void AlterarStatus(int pCodigoStatus, THistorico& pHistorico);
-    void RegistrarEmConferencia(THistorico& pHistorico);
-    void RegistrarEmReconferencia(THistorico& pHistorico);
 
     // Checking. Every operation that writes takes the volume's locks and
     // decides on the status stored now (see TUnidadeTrabalho); one that finds
     // the volume changed by another station raises ERecusa, nothing written.
     //
+    // A check is known by its start (who started it, when): the finish, the
+    // lot split, the seals and the extra volume act only on the very check
+    // this object started or opened, never on one another station started
+    // over meanwhile.
+    //
     // A first check: from the status this object read (2, 3 or 4), the
-    // checking rows and status 5, together.
+    // checking rows and status 5, together. A start that meets another
+    // station's lock tries again for as long as the station's lock wait.
     void IniciarConferencia(THistorico& pHistorico);
     // A re-check: from the status this object read (6 or 102), status 101
     // and the checking rows, together.
     void IniciarReconferencia(THistorico& pHistorico);
-    void IniciarNovaConferencia();
     bool ValidarUsuarioConferencia(int pCodigoUsuario);
-    void ConferirItem(int pCodigoLote, int pCodigoEstoqueTipo, int pCodigoEndereco, int pQuantidade);
     // The lot totals of one scan, all stored or none.
     void ConferirItens(const std::vector<TContagemLote>& pContagens);
     TPacoteDados ListarConferenciaProdutos();
@@ -87,8 +89,13 @@ public:
     TPacoteDados ListarConferenciaLotesProduto(qint64 pCodigoProduto);
     void AjustarLotes(qint64 pCodigoProduto, int pQtdProduto, int pQtdConferida, const TPacoteDados& pLotes);
     TPacoteDados ListarEstoquePendenciaConferencia();
-    void RegistrarConferido(THistorico& pHistorico);
-    void RegistrarReconferido(THistorico& pHistorico);
+    // The finish. With pPendencias the products still pending are recorded
+    // as divergences in the same step (nothing when the finish is refused).
+    void RegistrarConferido(THistorico& pHistorico, bool pPendencias = false);
+    void RegistrarReconferido(THistorico& pHistorico, bool pPendencias = false);
+    // The shortfall moved to a new volume of the order, and this volume
+    // finished with what was counted, in one step; the new volume's code.
+    QString FinalizarComVolumeExtra(THistorico& pHistorico, bool pReconferencia);
     void LimparConferencia();
     // False when the volume was no longer in checking: nothing was done.
     bool CancelarConferencia(THistorico& pHistorico);
@@ -105,6 +112,15 @@ public:
     static int PausaAposFalhaMs;
 
 private:
+    void IniciarNovaConferencia();
+    // The start of the check in progress, as stored now.
+    void LerInicioConferencia(int pStatus);
+    // Refuses unless the check in progress is the one this object knows.
+    void ExigirMesmaConferencia(int pStatus);
+    void RegistrarPendencias(bool pReconferencia);
+    void ExigirLacresSoDoVolume();
+    // Refuses unless the product's counted units stored now are pConferida.
+    void ExigirContagemDoProduto(qint64 pCodigoProduto, int pConferida);
     void AtualizarStatus();
     // Under pUnidade's locks (order first unless pSemSaida): the stored
     // status, kept as the volume's.
@@ -113,8 +129,6 @@ private:
     // decided on (pLido) and one of pPermitidos.
     static void ExigirStatusLido(int pLido, int pAtual, std::initializer_list<int> pPermitidos);
     static void ExigirEmConferencia(int pAtual);
-    template <typename F>
-    void ComTentativas(F&& pPassos);
     void GravarContagem(const TContagemLote& pContagem);
     // The row's stored count (-1 when there is no row) and its requested units.
     int ContagemGravada(const TContagemLote& pContagem, int& pSolicitada);
@@ -145,4 +159,6 @@ private:
     qint64 FCodigoSaida = 0;
     int FCodigoTipoCaixa = -1;
     qint64 FCodigoCaixa = 0;
+    int FInicioUsuario = 0;
+    QString FInicioDataHora;
 };

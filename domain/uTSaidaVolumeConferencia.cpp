@@ -5,15 +5,13 @@
 #include "domain/uTEstoqueReserva.h"
 #include "domain/uTHistorico.h"
 #include "domain/uTSaidaVolume.h"
+#include "domain/uTSaidaVolumeErro.h"
 #include "domain/uTSaidaVolumeStatus.h"
 #include "domain/uTUnidadeTrabalho.h"
 #include "infra/uDmPrincipal.h"
 #include "infra/uEBloqueio.h"
 #include "infra/uErro.h"
 #include "infra/uPrompts.h"
-#include "infra/uTransacao.h"
-
-#include <QThread>
 
 namespace {
 
@@ -45,65 +43,48 @@ QString Refusa(const char* pMotivo) { return QStringLiteral("Operação inválid
 }  // namespace
 
 // A start is tried again after a failure (another station's lock among
-// them, so the transaction's own begin is inside the attempt); a refusal is
-// final at once.
-template <typename F>
-void TSaidaVolume::ComTentativas(F&& pPassos)
+// them, so the transaction's own begin is inside the attempt), for as long
+// as the station's lock wait; a refusal is final at once.
+static TAposFalha TentativasDeInicio()
 {
-    for (int tentativa = 1;; ++tentativa) {
-        bool dona = true;
-        try {
-            TUnidadeTrabalho unidade;
-            dona = unidade.Dona();
-            try {
-                pPassos(unidade);
-                unidade.Confirmar();
-                return;
-            } catch (...) {
-                unidade.Desfazer();
-                throw;
-            }
-        } catch (const ERecusa&) {
-            throw;
-        } catch (const std::exception& e) {
-            // Inside another operation's transaction a retry would run on a
-            // transaction already doomed: the failure goes to that operation.
-            if (!dona || tentativa == kTentativasInicio)
-                RelancarComMesmaMensagem(e);
-            QThread::msleep(PausaAposFalhaMs);
-        }
-    }
+    TAposFalha tentativas;
+    tentativas.PausaMs = TSaidaVolume::PausaAposFalhaMs;
+    tentativas.Tentativas = kTentativasInicio;
+    return tentativas;
 }
 
 void TSaidaVolume::IniciarNovaConferencia()
 {
-    ComTentativas([&](TUnidadeTrabalho&) {
-        LimparConferencia();
-        ExecutarNoVolume(dmSaidaVolume->qryIniciarConferencia);
-    });
+    LimparConferencia();
+    ExecutarNoVolume(dmSaidaVolume->qryIniciarConferencia);
 }
 
 void TSaidaVolume::IniciarConferencia(THistorico& pHistorico)
 {
     const int lido = FCodigoStatus;
-    ComTentativas([&](TUnidadeTrabalho& pUnidade) {
-        ExigirStatusLido(lido, Bloquear(pUnidade), {2, 3, 4});
-        LimparConferencia();
-        ExecutarNoVolume(dmSaidaVolume->qryIniciarConferencia);
-        ExigirItensParaConferir();
-        AlterarStatus(5, pHistorico);
-    });
+    EmUnidadeTrabalho(
+        [&](TUnidadeTrabalho& pUnidade) {
+            ExigirStatusLido(lido, Bloquear(pUnidade), {2, 3, 4});
+            IniciarNovaConferencia();
+            ExigirItensParaConferir();
+            AlterarStatus(5, pHistorico);
+            LerInicioConferencia(5);
+        },
+        TentativasDeInicio());
 }
 
 void TSaidaVolume::IniciarReconferencia(THistorico& pHistorico)
 {
     const int lido = FCodigoStatus;
-    ComTentativas([&](TUnidadeTrabalho& pUnidade) {
-        ExigirStatusLido(lido, Bloquear(pUnidade), {6, 102});
-        RegistrarReconferencia(101, pHistorico);
-        ExecutarNoVolume(dmSaidaVolume->qryIniciarConferencia);
-        ExigirItensParaConferir();
-    });
+    EmUnidadeTrabalho(
+        [&](TUnidadeTrabalho& pUnidade) {
+            ExigirStatusLido(lido, Bloquear(pUnidade), {6, 102});
+            RegistrarReconferencia(101, pHistorico);
+            ExecutarNoVolume(dmSaidaVolume->qryIniciarConferencia);
+            ExigirItensParaConferir();
+            LerInicioConferencia(101);
+        },
+        TentativasDeInicio());
     FStatus.reset();
     FCodigoStatus = 101;
 }
@@ -142,15 +123,6 @@ int TSaidaVolume::ContagemGravada(const TContagemLote& pContagem, int& pSolicita
     pSolicitada = q.Eof() ? -1 : q.Campo(QStringLiteral("qtSolicitada")).AsInteger();
     q.Fechar();
     return gravada;
-}
-
-void TSaidaVolume::ConferirItem(int pCodigoLote, int pCodigoEstoqueTipo, int pCodigoEndereco, int pQuantidade)
-{
-    try {
-        GravarContagem({pCodigoLote, pCodigoEstoqueTipo, pCodigoEndereco, pQuantidade});
-    } catch (const std::exception& e) {
-        MostrarELevantar(QStringLiteral("Informe esse Código(Orvik_854/121 "), e);
-    }
 }
 
 // The counts go only into a check still in progress; a failure is shown after
@@ -249,6 +221,8 @@ void TSaidaVolume::AjustarLotes(qint64 pCodigoProduto, int pQtdProduto, int pQtd
         // station has since finished, and would put back lot rows (and
         // quantities) the re-check does not hold.
         ExigirStatusLido(5, Bloquear(pUnidade, true), {5});
+        ExigirMesmaConferencia(5);
+        ExigirContagemDoProduto(pCodigoProduto, pQtdConferida);
         LimparConferenciaProduto(pCodigoProduto);
         // The count fills the lots in the given order; what is left over past
         // their quantities is dropped.
@@ -266,6 +240,21 @@ void TSaidaVolume::AjustarLotes(qint64 pCodigoProduto, int pQtdProduto, int pQtd
             ExecutarNoVolume(q);
         }
     });
+}
+
+// Guard: the split's stale count. The dialog spreads the count it read; units
+// another station counted while it was open would be lost by the rewrite.
+void TSaidaVolume::ExigirContagemDoProduto(qint64 pCodigoProduto, int pConferida)
+{
+    dmSaidaVolume->qryListarConferenciaProduto.Param(QStringLiteral("pCdProduto"), pCodigoProduto);
+    const TPacoteDados produto = ListarDoVolume(dmSaidaVolume->qryListarConferenciaProduto, FCodigo);
+    const int coluna = produto.IndiceColuna(QStringLiteral("qtConferida"));
+    qint64 gravada = 0;
+    for (const auto& linha : produto.Linhas)
+        gravada += linha[size_t(coluna)].toLongLong();
+    if (gravada != pConferida)
+        throw ERecusa(QStringLiteral("Operação não concluída!\rOutra estação conferiu este Produto ao mesmo tempo. "
+                                     "A lista foi atualizada: ajuste os Lotes novamente."));
 }
 
 void TSaidaVolume::LimparConferenciaProduto(qint64 pCodigoProduto)
@@ -326,7 +315,7 @@ void TSaidaVolume::ExigirItensEmConferencia()
         throw EErro(Refusa("Este Volume não possui itens em Conferência."));
 }
 
-void TSaidaVolume::RegistrarConferido(THistorico& pHistorico)
+void TSaidaVolume::RegistrarConferido(THistorico& pHistorico, bool pPendencias)
 {
     EmUnidadeTrabalho([&](TUnidadeTrabalho& pUnidade) {
         switch (Bloquear(pUnidade)) {
@@ -339,7 +328,11 @@ void TSaidaVolume::RegistrarConferido(THistorico& pHistorico)
         case 11: throw EErro(Refusa("Este Volume já foi Cancelado."));
         default: throw EErro(Refusa("Este Volume não está em Conferência."));
         }
+        ExigirMesmaConferencia(5);
         ExigirItensEmConferencia();
+        ExigirLacresSoDoVolume();
+        if (pPendencias)
+            RegistrarPendencias(false);
         LimparLotes();
         FinalizarConferencia();
         InserirReservasConferidas();
@@ -349,7 +342,7 @@ void TSaidaVolume::RegistrarConferido(THistorico& pHistorico)
     });
 }
 
-void TSaidaVolume::RegistrarReconferido(THistorico& pHistorico)
+void TSaidaVolume::RegistrarReconferido(THistorico& pHistorico, bool pPendencias)
 {
     EmUnidadeTrabalho([&](TUnidadeTrabalho& pUnidade) {
         switch (Bloquear(pUnidade)) {
@@ -360,13 +353,73 @@ void TSaidaVolume::RegistrarReconferido(THistorico& pHistorico)
         case 11: throw EErro(Refusa("Este Volume já foi Cancelado."));
         default: throw EErro(Refusa("Este Volume não está em Reconferência."));
         }
+        ExigirMesmaConferencia(101);
         ExigirItensEmConferencia();
+        ExigirLacresSoDoVolume();
+        if (pPendencias)
+            RegistrarPendencias(true);
         LimparLotes();
         FinalizarConferencia();
         InserirReservasConferidas();
         AtualizarQuantidadesAtendidas();
         RegistrarReconferencia(102, pHistorico);
     });
+}
+
+QString TSaidaVolume::FinalizarComVolumeExtra(THistorico& pHistorico, bool pReconferencia)
+{
+    QString codigoNovo;
+    EmUnidadeTrabalho([&](TUnidadeTrabalho&) {
+        codigoNovo = CriarVolumeExtra(pHistorico, 4);
+        if (pReconferencia)
+            RegistrarReconferido(pHistorico);
+        else
+            RegistrarConferido(pHistorico);
+    });
+    return codigoNovo;
+}
+
+// The products still pending, as stored under the finish's lock, charged to
+// separation in a first check and to the first check in a re-check. A closed
+// case charges nobody.
+void TSaidaVolume::RegistrarPendencias(bool pReconferencia)
+{
+    if (CaixaFechada())
+        return;
+    const TPacoteDados produtos = ListarDoVolume(dmSaidaVolume->qryListarConferenciaProdutos, FCodigo);
+    const int produto = produtos.IndiceColuna(QStringLiteral("cdProduto"));
+    const int solicitada = produtos.IndiceColuna(QStringLiteral("qtSolicitada"));
+    const int conferida = produtos.IndiceColuna(QStringLiteral("qtConferida"));
+    for (const auto& linha : produtos.Linhas) {
+        if (linha[size_t(solicitada)].toLongLong() <= linha[size_t(conferida)].toLongLong())
+            continue;
+        const qint64 codigo = linha[size_t(produto)].toLongLong();
+        if (pReconferencia)
+            TSaidaVolumeErro::RegistrarErroConferencia(FCodigo, codigo, 1);
+        else
+            TSaidaVolumeErro::RegistrarErroSeparacao(FCodigo, codigo, 1);
+    }
+}
+
+// Guard: one seal, one finished volume. Two stations may each have linked
+// the same seal to their volume while both were in checking; the seals are
+// locked (on every volume that has them) and checked again here, so the
+// second finish sees the first one's.
+void TSaidaVolume::ExigirLacresSoDoVolume()
+{
+    TQuery& bloquear = dmSaidaVolume->qryBloquearLacres;
+    bloquear.Fechar();
+    bloquear.Param(QStringLiteral("pCdVolume"), FCodigo);
+    bloquear.Abrir();
+    bloquear.Fechar();
+    TQuery& q = dmSaidaVolume->qryLacresEmOutrosVolumes;
+    q.Fechar();
+    q.Param(QStringLiteral("pCdVolume"), FCodigo);
+    q.Abrir();
+    const int emOutros = q.Campo(QStringLiteral("Quantidade")).AsInteger();
+    q.Fechar();
+    if (emOutros > 0)
+        throw ERecusa(QStringLiteral("Operação inválida!\rExistem lacres vinculados a outros Volumes."));
 }
 
 bool TSaidaVolume::CancelarConferencia(THistorico& pHistorico)

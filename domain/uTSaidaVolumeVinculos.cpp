@@ -8,7 +8,6 @@
 #include "domain/uTUnidadeTrabalho.h"
 #include "infra/uClientDataSet.h"
 #include "infra/uErro.h"
-#include "infra/uTransacao.h"
 
 #include <QSet>
 
@@ -20,9 +19,18 @@ void TSaidaVolume::VincularCaixa(std::unique_ptr<TCaixa> pCaixa)
 {
     const qint64 caixa = pCaixa->Codigo();
     const int lido = FCodigoStatus;
-    const bool outraCaixa = FCodigoCaixa == 0 || FCodigoCaixa != caixa;
     EmUnidadeTrabalho([&](TUnidadeTrabalho& pUnidade) {
         ExigirStatusLido(lido, Bloquear(pUnidade, true), {2, 3, 4, 5, 6, 101, 102});
+        // Guard: "the box the volume already has" is the box stored now, under
+        // the volume's lock; another station may have moved the volume to
+        // another box since this one read it.
+        TQuery& atual = dmSaidaVolume->qryCaixaDoVolume;
+        atual.Fechar();
+        atual.Param(QStringLiteral("pCdVolume"), FCodigo);
+        atual.Abrir();
+        const qint64 caixaAtual = atual.Eof() ? 0 : atual.Campo(QStringLiteral("cdCaixa")).AsInt64();
+        atual.Fechar();
+        const bool outraCaixa = caixaAtual == 0 || caixaAtual != caixa;
         const int status = pUnidade.BloquearCaixa(caixa);
         if (outraCaixa && status == 2)
             throw ERecusa(QStringLiteral("Operação inválida!\rA Caixa informada já está vinculada a outro Volume."));
@@ -57,7 +65,11 @@ void TSaidaVolume::LimparLacres() { ExecutarNoVolume(dmSaidaVolume->qryLimparLac
 void TSaidaVolume::VincularLacres(TClientDataSet& pLacres)
 {
     EmUnidadeTrabalho([&](TUnidadeTrabalho& pUnidade) {
-        Bloquear(pUnidade, true);
+        // Guard: seals close a check in progress, the very one this object
+        // knows; a volume another station finished keeps its seals.
+        const int status = Bloquear(pUnidade, true);
+        ExigirEmConferencia(status);
+        ExigirMesmaConferencia(status);
         // The volume's own seals go first, so linking them again is accepted.
         LimparLacres();
         QSet<QString> gravados;
@@ -85,7 +97,9 @@ QString TSaidaVolume::CriarVolumeExtra(THistorico& pHistorico, int pCodigoStatus
     EmUnidadeTrabalho([&](TUnidadeTrabalho& pUnidade) {
         // The order gains a volume, and this volume's rows change: both
         // locked before anything is read or written.
-        ExigirEmConferencia(Bloquear(pUnidade));
+        const int status = Bloquear(pUnidade);
+        ExigirEmConferencia(status);
+        ExigirMesmaConferencia(status);
         TQuery& contar = dmSaidaVolume->qryListarConferenciaLotes;
         contar.Fechar();
         contar.Param(QStringLiteral("pCdVolume"), FCodigo);

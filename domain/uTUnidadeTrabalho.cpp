@@ -3,8 +3,12 @@
 #include "domain/data/uDmCaixa.h"
 #include "domain/data/uDmSaida.h"
 #include "domain/data/uDmSaidaVolume.h"
+#include "infra/uConfiguracaoEstacao.h"
+#include "infra/uDmPrincipal.h"
 #include "infra/uErro.h"
 #include "infra/uQuery.h"
+
+#include <QThread>
 
 namespace {
 
@@ -21,17 +25,23 @@ int LerInteiroBloqueado(TQuery& pQuery, const QString& pParametro, qint64 pCodig
 }  // namespace
 
 // Taking a lock out of order is a fault of the program, not of the data: it
-// is refused before any statement runs, so tests find it on any backend.
-void TUnidadeTrabalho::Avancar(TEtapa pEtapa)
+// is refused before any statement runs, so tests find it on any backend. The
+// stage is the transaction's: a lock already held may be taken again.
+void TUnidadeTrabalho::Avancar(TEtapa pEtapa, qint64 pCodigo)
 {
-    if (pEtapa < FEtapa)
+    TBloqueiosTransacao& bloqueios = FTransacao.Bloqueios();
+    const QPair<int, qint64> chave(pEtapa, pCodigo);
+    if (bloqueios.Tomados.contains(chave))
+        return;
+    if (pEtapa < bloqueios.Etapa)
         throw EErro(QStringLiteral("Ordem de bloqueio inválida: pedido, volume, caixa."));
-    FEtapa = pEtapa;
+    bloqueios.Etapa = pEtapa;
+    bloqueios.Tomados.insert(chave);
 }
 
 int TUnidadeTrabalho::BloquearSaidaEVolume(qint64 pCodigoSaida, qint64 pCodigoVolume)
 {
-    Avancar(Saida);
+    Avancar(Saida, pCodigoSaida);
     LerInteiroBloqueado(dmSaida->qryBloquear, QStringLiteral("pCdSaida"), pCodigoSaida,
                         QStringLiteral("cdSaidaStatus"));
     return BloquearVolume(pCodigoVolume);
@@ -39,14 +49,24 @@ int TUnidadeTrabalho::BloquearSaidaEVolume(qint64 pCodigoSaida, qint64 pCodigoVo
 
 int TUnidadeTrabalho::BloquearVolume(qint64 pCodigoVolume)
 {
-    Avancar(Volume);
+    Avancar(Volume, pCodigoVolume);
     return LerInteiroBloqueado(dmSaidaVolume->qryStatusParaAtualizar, QStringLiteral("pCdVolume"), pCodigoVolume,
                                QStringLiteral("cdVolumeStatus"));
 }
 
 int TUnidadeTrabalho::BloquearCaixa(qint64 pCodigoCaixa)
 {
-    Avancar(Caixa);
+    Avancar(Caixa, pCodigoCaixa);
     return LerInteiroBloqueado(dmCaixa->qryBloquear, QStringLiteral("pCdCaixa"), pCodigoCaixa,
                                QStringLiteral("cdCaixaStatus"));
+}
+
+bool UnidadeTrabalho::TransacaoAberta() { return dmPrincipal && dmPrincipal->EmTransacao(); }
+
+int UnidadeTrabalho::EsperaTotalMs() { return ConfiguracaoEstacao::EsperaBloqueioMs(); }
+
+void UnidadeTrabalho::Pausar(int pMs)
+{
+    if (pMs > 0)
+        QThread::msleep(pMs);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "infra/uTransacao.h"
 
+#include <QElapsedTimer>
 #include <QtGlobal>
 #include <utility>
 
@@ -16,7 +17,10 @@
 //   4. the box row, whose status is read here.
 // Two stations that follow one order can wait for each other but never
 // deadlock. A lock wait that runs out ends the operation with nothing
-// written (the transaction guard rolls back).
+// written (the transaction guard rolls back). The order is kept by the
+// transaction: a unit opened inside another goes on from the locks it holds,
+// so taking a lock held already is allowed, and a new lock out of order is
+// refused wherever it is taken.
 class TUnidadeTrabalho {
 public:
     TUnidadeTrabalho() = default;
@@ -38,22 +42,62 @@ public:
 
 private:
     enum TEtapa { Nenhuma, Saida, Volume, Caixa };
-    void Avancar(TEtapa pEtapa);
+    void Avancar(TEtapa pEtapa, qint64 pCodigo);
 
     TTransacao FTransacao;
-    TEtapa FEtapa = Nenhuma;
 };
 
-// Runs pPassos(unit of work) in one transaction, as EmTransacao does.
+// What a unit does when it fails, once its own transaction is rolled back.
+// Inside another operation's transaction a unit does neither: the failure
+// goes to the owner at once, and nobody waits while the owner's locks are
+// still held.
+struct TAposFalha {
+    // Pause before reporting (or before the next attempt).
+    int PausaMs = 0;
+    // Try again while the station's lock wait ([Banco] EsperaBloqueioMs) has
+    // time left, at most this many attempts; a refusal is final at once.
+    int Tentativas = 1;
+};
+
+namespace UnidadeTrabalho {
+bool TransacaoAberta();
+int EsperaTotalMs();
+void Pausar(int pMs);
+}  // namespace UnidadeTrabalho
+
+// Runs pPassos(unit of work) in one transaction, as EmTransacao does: the
+// one way every domain operation opens its transaction.
 template <typename F>
-void EmUnidadeTrabalho(F&& pPassos)
+void EmUnidadeTrabalho(F&& pPassos, TAposFalha pAposFalha = {})
 {
-    TUnidadeTrabalho unidade;
-    try {
-        pPassos(unidade);
-        unidade.Confirmar();
-    } catch (const std::exception& e) {
-        unidade.Desfazer();
-        RelancarComMesmaMensagem(e);
+    QElapsedTimer relogio;
+    relogio.start();
+    for (int tentativa = 1;; ++tentativa) {
+        // The begin itself may meet another station's lock: it is part of
+        // the attempt.
+        const bool dona = !UnidadeTrabalho::TransacaoAberta();
+        try {
+            TUnidadeTrabalho unidade;
+            try {
+                pPassos(unidade);
+                unidade.Confirmar();
+                return;
+            } catch (...) {
+                unidade.Desfazer();
+                throw;
+            }
+        } catch (const ERecusa&) {
+            throw;
+        } catch (const std::exception& e) {
+            // Guard: pause and retry only after the owner's rollback.
+            if (!dona)
+                RelancarComMesmaMensagem(e);
+            const bool deNovo = tentativa < pAposFalha.Tentativas
+                                && relogio.elapsed() + pAposFalha.PausaMs < UnidadeTrabalho::EsperaTotalMs();
+            if (deNovo || pAposFalha.Tentativas == 1)
+                UnidadeTrabalho::Pausar(pAposFalha.PausaMs);
+            if (!deNovo)
+                RelancarComMesmaMensagem(e);
+        }
     }
 }

@@ -53,6 +53,8 @@ QString DriverOdbc()
     return Ler("Banco", "DriverODBC", padrao);
 }
 
+QString DialetoOdbc() { return Ler("Banco", "DialetoOdbc", QStringLiteral("SqlServer")).trimmed(); }
+
 int TempoLimiteLogin()
 {
     int segundos = TArquivoIni(Arquivo()).LerInteiro(QStringLiteral("Banco"),
@@ -66,4 +68,10 @@ int ConfiguracaoEstacao::EsperaBloqueioMs()
 {
     int ms = TArquivoIni(Arquivo()).LerInteiro(QStringLiteral("Banco"), QStringLiteral("EsperaBloqueioMs"), 10000);
     return ms >= 0 ? ms : 10000;
+}
+
+int ConfiguracaoEstacao::IntervaloLeitorMs()
+{
+    const int ms = TArquivoIni(Arquivo()).LerInteiro(QStringLiteral("Leitor"), QStringLiteral("IntervaloMaximoMs"), 50);
+    return ms >= 0 ? ms : 50;
 }

@@ -32,11 +32,20 @@ QString SiteFabricante();
 
 // [Banco] DriverODBC: the ODBC driver that reaches SQL Server.
 QString DriverOdbc();
+// [Banco] DialetoOdbc: the SQL of the server behind the ODBC driver:
+// "SqlServer" (default), or "PostgreSQL" for test runs of the ODBC path
+// against the PostgreSQL test server (psqlODBC).
+QString DialetoOdbc();
 // [Banco] TempoLimiteLogin: seconds to wait for a SQL Server or PostgreSQL login.
 int TempoLimiteLogin();
 // [Banco] EsperaBloqueioMs: how long a statement waits for a lock another
 // station holds before it fails (SQL Server's LOCK_TIMEOUT, PostgreSQL's
 // lock_timeout, the embedded database's busy timeout).
 int EsperaBloqueioMs();
+
+// [Leitor] IntervaloMaximoMs: the longest time between a character and the
+// Enter after it for the keys to count as a scanner's (a person is slower).
+// A question refuses an Enter typed at that pace. 0 turns the check off.
+int IntervaloLeitorMs();
 
 }  // namespace ConfiguracaoEstacao

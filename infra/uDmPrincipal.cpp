@@ -6,7 +6,9 @@
 #include "infra/uDialetoSqlServer.h"
 #include "infra/uDialetoSqlite.h"
 #include "infra/uEBloqueio.h"
+#include "infra/uEConexaoPerdida.h"
 #include "infra/uErro.h"
+#include "infra/uFalhaBanco.h"
 #include "infra/uLoggerSingleton.h"
 #include "infra/uPlataforma.h"
 #include "infra/uPrompts.h"
@@ -18,6 +20,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <QSqlDriver>
+#include <QSqlResult>
 #include <sqlite3.h>
 #include <atomic>
 
@@ -42,10 +45,10 @@ bool EhErroBloqueio(const QSqlError& pErro)
     return dmPrincipal && dmPrincipal->Dialeto().EhErroBloqueio(pErro.nativeErrorCode().trimmed(), pErro.databaseText());
 }
 
-void LevantarErroBanco(const QSqlError& pErro)
+void LevantarErroBanco(const QSqlError& pErro, const QVariant& pHandle)
 {
-    if (EhErroBloqueio(pErro))
-        throw EBloqueio();
+    if (dmPrincipal)
+        dmPrincipal->LevantarErro(pErro, pHandle);
     throw EErro(MensagemBanco(pErro));
 }
 
@@ -141,6 +144,26 @@ void AbrirOdbc(QSqlDatabase& pBanco, const QString& pStringConexao)
         throw EErro(MensagemBanco(pBanco.lastError()));
 }
 
+// Whether PostgreSQL's client still holds a working session: its driver
+// answers an error without SQLSTATE when the server closed the session.
+bool SessaoPostgresAberta(const QSqlDatabase& pBanco)
+{
+    if (!pBanco.isOpen())
+        return false;
+    QSqlQuery teste(pBanco);
+    return teste.exec(QStringLiteral("select 1"));
+}
+
+QVariant HandleDe(const QSqlQuery& pConsulta)
+{
+    return pConsulta.result() ? pConsulta.result()->handle() : QVariant();
+}
+
+QVariant HandleDe(const QSqlDatabase& pBanco)
+{
+    return pBanco.driver() ? pBanco.driver()->handle() : QVariant();
+}
+
 }  // namespace
 
 QString StringConexaoOdbc(const QString& pDriver, const QString& pServidor, const QString& pBanco,
@@ -213,16 +236,47 @@ void TdmPrincipal::Conectar()
 {
     Fechar();
     FParametros = InterpretarStringInicializacao(LerStringInicializacaoUdl(vlPath + QStringLiteral("cntPrincipal.udl")));
+    FOdbc = FParametros.EhSqlServer();
+    FStringOdbc.clear();
     if (FParametros.EhSqlite())
         FDialeto = std::make_unique<TDialetoSqlite>();
+    else if (FParametros.EhSqlServer() && ConfiguracaoEstacao::DialetoOdbc().compare(QLatin1String("PostgreSQL"), Qt::CaseInsensitive) == 0)
+        FDialeto = std::make_unique<TDialetoPostgres>();
     else if (FParametros.EhSqlServer())
         FDialeto = std::make_unique<TDialetoSqlServer>();
     else if (FParametros.EhPostgres())
         FDialeto = std::make_unique<TDialetoPostgres>();
     else
         throw EErro(QStringLiteral("Provedor de banco de dados não suportado: %1").arg(FParametros.Provedor));
+    AbrirConexoes();
+}
+
+void TdmPrincipal::AbrirConexoes()
+{
+    Fechar();
+    if (!FStringOdbc.isEmpty()) {
+        QSqlDatabase banco = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), FNomePrincipal);
+        AbrirOdbc(banco, FStringOdbc);
+        FGeracao = ++gGeracoes;
+        ConfigurarSessao(banco);
+        return;
+    }
     AbrirPrincipal();
     cntPrincipalAfterConnect();
+}
+
+bool TdmPrincipal::OdbcPostgres() const { return FOdbc && FDialeto && FDialeto->Nome() == QLatin1String("PostgreSQL"); }
+
+// The ODBC connection string of the connection file's server. On the ODBC
+// path of the PostgreSQL test server rows are fetched one at a time, as
+// FreeTDS delivers SQL Server's: a row's error then arrives while the rows
+// are read.
+static QString StringOdbcDaEstacao(const TParametrosConexao& p, const QString& pServidor, bool pIntegrada, bool pPostgres)
+{
+    QString s = StringConexaoOdbc(ConfiguracaoEstacao::DriverOdbc(), pServidor, p.Catalogo, p.Usuario, p.Senha, pIntegrada);
+    if (pPostgres)
+        s += QStringLiteral("UseDeclareFetch=1;Fetch=1;");
+    return s;
 }
 
 void TdmPrincipal::AbrirPrincipal()
@@ -236,9 +290,8 @@ void TdmPrincipal::AbrirPrincipal()
         AbrirPostgres(banco, FParametros);
     } else {
         banco = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), FNomePrincipal);
-        AbrirOdbc(banco, StringConexaoOdbc(ConfiguracaoEstacao::DriverOdbc(), FParametros.FonteDados,
-                                           FParametros.Catalogo, FParametros.Usuario, FParametros.Senha,
-                                           FParametros.SegurancaIntegrada));
+        AbrirOdbc(banco, StringOdbcDaEstacao(FParametros, FParametros.FonteDados, FParametros.SegurancaIntegrada,
+                                             OdbcPostgres()));
     }
     FGeracao = ++gGeracoes;
     ConfigurarSessao(banco);
@@ -253,10 +306,9 @@ void TdmPrincipal::ConectarOdbc(const QString& pStringConexao)
     FParametros = TParametrosConexao{};
     FParametros.Provedor = QStringLiteral("MSOLEDBSQL");
     FDialeto = std::make_unique<TDialetoSqlServer>();
-    QSqlDatabase banco = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), FNomePrincipal);
-    AbrirOdbc(banco, pStringConexao);
-    FGeracao = ++gGeracoes;
-    ConfigurarSessao(banco);
+    FOdbc = true;
+    FStringOdbc = pStringConexao;
+    AbrirConexoes();
 }
 
 // What every session of the station is told once it opens.
@@ -268,7 +320,7 @@ void TdmPrincipal::ConfigurarSessao(QSqlDatabase& pBanco)
             continue;
         QSqlQuery comando(pBanco);
         if (!comando.exec(ajuste))
-            throw EErro(MensagemBanco(comando.lastError()));
+            LevantarErroBanco(comando.lastError(), HandleDe(comando));
     }
 }
 
@@ -295,8 +347,7 @@ bool TdmPrincipal::ConectarFDConnection()
                 servidor = QStringLiteral("Localhost");
             // The secondary session logs in with the file's user and password only.
             banco = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), FNomeSecundaria);
-            AbrirOdbc(banco, StringConexaoOdbc(ConfiguracaoEstacao::DriverOdbc(), servidor, FParametros.Catalogo,
-                                               FParametros.Usuario, FParametros.Senha, false));
+            AbrirOdbc(banco, StringOdbcDaEstacao(FParametros, servidor, false, OdbcPostgres()));
             ConfigurarSessao(banco);
         }
         return banco.isOpen();
@@ -314,6 +365,7 @@ void TdmPrincipal::Fechar()
         QSqlDatabase::removeDatabase(nome);
     }
     FEmTransacao = false;
+    FPerdida = false;
 }
 
 QSqlDatabase TdmPrincipal::Banco(TConexao pConexao) const
@@ -325,7 +377,99 @@ QSqlDatabase TdmPrincipal::Banco(TConexao pConexao) const
     return banco;
 }
 
-bool TdmPrincipal::Conectado() const { return QSqlDatabase::database(FNomePrincipal, false).isOpen(); }
+bool TdmPrincipal::Conectado() const
+{
+    return !FPerdida && QSqlDatabase::database(FNomePrincipal, false).isOpen();
+}
+
+std::function<void(bool)>& TdmPrincipal::AoAguardarReconexao()
+{
+    static std::function<void(bool)> aviso;
+    return aviso;
+}
+
+void TdmPrincipal::MarcarPerdida()
+{
+    if (!FPerdida)
+        LogWarn(QStringLiteral("[TdmPrincipal] Conexão com o banco de dados perdida."));
+    FPerdida = true;
+}
+
+void TdmPrincipal::GarantirConexao()
+{
+    if (!FPerdida)
+        return;
+    // The server rolled the transaction back with the session: nothing more
+    // of it may run, on this session or on a new one.
+    if (FEmTransacao)
+        throw EConexaoPerdida();
+    Reconectar();
+}
+
+void TdmPrincipal::Reconectar()
+{
+    const std::function<void(bool)> aviso = AoAguardarReconexao();
+    if (aviso)
+        aviso(true);
+    struct TFimEspera {
+        const std::function<void(bool)>& Aviso;
+        ~TFimEspera()
+        {
+            if (Aviso)
+                Aviso(false);
+        }
+    } fim{aviso};
+    TQuery::DescartarPreparados();
+    try {
+        AbrirConexoes();  // each login waits at most [Banco] TempoLimiteLogin
+    } catch (const std::exception& e) {
+        TQuery::DescartarPreparados();
+        Fechar();
+        FPerdida = true;
+        try {
+            LogError(QStringLiteral("[TdmPrincipal] Reconexão: ") + MensagemDe(e));
+        } catch (const std::exception&) {
+        }
+        throw EErro(QStringLiteral("Não foi possível restabelecer a conexão com o banco de dados.\r"
+                                   "Verifique a rede e tente novamente em instantes."));
+    }
+    ++FReconexoes;
+    LogInfo(QStringLiteral("[TdmPrincipal] Conexão com o banco de dados restabelecida."));
+}
+
+void TdmPrincipal::LevantarErro(const QSqlError& pErro, const QVariant& pHandle)
+{
+    const QString codigo = pErro.nativeErrorCode().trimmed();
+    TClasseFalha classe = TClasseFalha::Outra;
+    if (FOdbc) {
+        const std::vector<TRegistroDiagnostico> registros = LeitorDiagnosticosOdbc()(pHandle);
+        classe = ClassificarOdbc(registros, Dialeto());
+        if (registros.empty() && Dialeto().EhErroBloqueio(codigo, pErro.databaseText()))
+            classe = TClasseFalha::Bloqueio;
+    } else if (FParametros.EhPostgres() && EhConexaoPerdidaPostgres(codigo)) {
+        classe = TClasseFalha::ConexaoPerdida;
+    } else if (FParametros.EhPostgres() && codigo.isEmpty() && pErro.type() != QSqlError::NoError
+               && !SessaoPostgresAberta(QSqlDatabase::database(FNomePrincipal, false))) {
+        classe = TClasseFalha::ConexaoPerdida;
+    } else if (Dialeto().EhErroBloqueio(codigo, pErro.databaseText())) {
+        classe = TClasseFalha::Bloqueio;
+    }
+    switch (classe) {
+    case TClasseFalha::Bloqueio:
+        throw EBloqueio();
+    case TClasseFalha::ConexaoPerdida:
+        // The driver's own words go to the log only.
+        try {
+            LogError(QStringLiteral("[TdmPrincipal] ") + MensagemBanco(pErro));
+        } catch (const std::exception&) {
+        }
+        MarcarPerdida();
+        throw EConexaoPerdida();
+    case TClasseFalha::Outra:
+        break;
+    }
+    throw EErro(MensagemBanco(pErro));
+}
 
 const TDialeto& TdmPrincipal::Dialeto() const
 {
@@ -378,11 +522,12 @@ void TdmPrincipal::ExecutarComando(const QString& pTexto)
     cntPrincipalWillExecute(TextoParaLog(pTexto));
     QSqlQuery comando(banco);
     if (!comando.exec(pTexto))
-        LevantarErroBanco(comando.lastError());
+        LevantarErroBanco(comando.lastError(), HandleDe(comando));
 }
 
 void TdmPrincipal::IniciarTransacao()
 {
+    GarantirConexao();
     const TDialeto& d = Dialeto();
     if (!d.PreambuloTransacao().isEmpty())
         ExecutarComando(d.PreambuloTransacao());
@@ -391,21 +536,22 @@ void TdmPrincipal::IniciarTransacao()
     } else {
         QSqlDatabase banco = Banco(TConexao::Principal);
         if (!banco.transaction())
-            LevantarErroBanco(banco.lastError());
+            LevantarErroBanco(banco.lastError(), HandleDe(banco));
     }
     FEmTransacao = true;
 }
 
 void TdmPrincipal::ConfirmarTransacao()
 {
+    GarantirConexao();
     if (Dialeto().InicioTransacao().isEmpty()) {
         QSqlDatabase banco = Banco(TConexao::Principal);
         if (!banco.commit())
-            LevantarErroBanco(banco.lastError());
+            LevantarErroBanco(banco.lastError(), HandleDe(banco));
     } else {
         QSqlQuery comando(Banco(TConexao::Principal));
         if (!comando.exec(QStringLiteral("COMMIT")))
-            LevantarErroBanco(comando.lastError());
+            LevantarErroBanco(comando.lastError(), HandleDe(comando));
     }
     FEmTransacao = false;
 }

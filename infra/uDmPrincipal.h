@@ -27,6 +27,7 @@ public:
     void DataModuleCreate() override;
 
     QSqlDatabase Banco(TConexao pConexao) const;
+    // False once a command found the session gone, until it is opened again.
     bool Conectado() const;
     const TDialeto& Dialeto() const;
     bool EhSqlite() const { return FParametros.EhSqlite(); }
@@ -40,6 +41,24 @@ public:
     // database file's name, and "SQLite".
     QString NomeServidor() const;
     QString NomeBanco() const;
+
+    // A lost session (see EConexaoPerdida). The next operation that finds it
+    // lost, outside a transaction, connects both connections again
+    // (Reconectar); inside the lost transaction every command fails at once.
+    bool Perdida() const { return FPerdida; }
+    void MarcarPerdida();
+    void GarantirConexao();
+    void Reconectar();
+    // How many times the connections were opened again after a loss.
+    quint64 Reconexoes() const { return FReconexoes; }
+    // Around a reconnect's wait (true, then false): the windows show the wait
+    // window. Empty by default.
+    static std::function<void(bool)>& AoAguardarReconexao();
+
+    // Raises the failure of a command of this station's connections: the
+    // driver's diagnostics (every ODBC record of pHandle, the statement's or
+    // the connection's handle) tell a lock, a lost session or another failure.
+    [[noreturn]] void LevantarErro(const QSqlError& pErro, const QVariant& pHandle);
 
     // Transactions on the primary connection.
     bool EmTransacao() const { return FEmTransacao; }
@@ -56,6 +75,10 @@ public:
     // Opens the primary connection with an ODBC connection string instead of
     // the connection file (the SQL Server test run).
     void ConectarOdbc(const QString& pStringConexao);
+    // The dialect of an ODBC connection: SQL Server, or PostgreSQL for the
+    // tests that run the station's ODBC path against a PostgreSQL server
+    // ([Banco] DialetoOdbc=PostgreSQL).
+    bool OdbcPostgres() const;
 
     // The clock setter; tests replace it. Skipped on the embedded database,
     // whose server is this machine.
@@ -81,6 +104,7 @@ private:
     void ExecutarComando(const QString& pTexto);
     void ConfigurarSessao(QSqlDatabase& pBanco);
     void Fechar();
+    void AbrirConexoes();
 
     QString FNomePrincipal;
     QString FNomeSecundaria;
@@ -88,6 +112,10 @@ private:
     std::unique_ptr<TDialeto> FDialeto;
     quint64 FGeracao = 0;
     bool FEmTransacao = false;
+    bool FPerdida = false;
+    bool FOdbc = false;
+    QString FStringOdbc;  // the connection string of ConectarOdbc, to connect again
+    quint64 FReconexoes = 0;
 };
 
 extern TdmPrincipal* dmPrincipal;
@@ -105,5 +133,7 @@ QString MensagemBanco(const QSqlError& pErro);
 bool EhErroBloqueio(const QSqlError& pErro);
 
 // Raises the failure of a command: EBloqueio for another station's lock,
-// else EErro with the client's message.
-[[noreturn]] void LevantarErroBanco(const QSqlError& pErro);
+// EConexaoPerdida for a lost session, else EErro with the client's message.
+// pHandle: the ODBC statement's or connection's handle, whose diagnostic
+// records are read (Qt keeps only the last record's number).
+[[noreturn]] void LevantarErroBanco(const QSqlError& pErro, const QVariant& pHandle = QVariant());

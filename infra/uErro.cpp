@@ -1,6 +1,7 @@
 #include "infra/uErro.h"
 
 #include "infra/uEBloqueio.h"
+#include "infra/uEConexaoPerdida.h"
 
 EErro::EErro(const QString& pMensagem) : FMensagem(pMensagem), FUtf8(pMensagem.toUtf8()) {}
 
@@ -16,6 +17,9 @@ void RelancarComMesmaMensagem(const std::exception& e)
     // Another station's lock: worth trying again, so the kind goes along.
     if (dynamic_cast<const EBloqueio*>(&e))
         throw EBloqueio();
+    // A lost session: the next operation connects again.
+    if (dynamic_cast<const EConexaoPerdida*>(&e))
+        throw EConexaoPerdida();
     throw EErro(MensagemDe(e));
 }
 

@@ -10,7 +10,8 @@ class IPrompts {
 public:
     virtual ~IPrompts() = default;
 
-    // Yes/No question; true means Yes.
+    // Yes/No question; true means Yes. pPadraoSim is the button Enter presses:
+    // "Não" for every question whose "Sim" discards, restarts or reopens work.
     virtual bool Perguntar(const QString& pTexto, const QString& pTitulo, TIcone pIcone,
                            bool pPadraoSim) = 0;
     // A message with one OK button.

@@ -1,6 +1,7 @@
 #include "infra/uQuery.h"
 
 #include "infra/uDataModule.h"
+#include "infra/uDialeto.h"
 #include "infra/uDmPrincipal.h"
 #include "infra/uErro.h"
 
@@ -10,6 +11,9 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
+#include <mutex>
+#include <set>
 
 struct TQuery::TPreparado {
     quint64 Geracao = 0;
@@ -100,6 +104,13 @@ QHash<QString, QString> Grafias(const QString& pSql)
     return grafias;
 }
 
+std::mutex gMutexConsultas;
+std::set<TQuery*>& Consultas()
+{
+    static std::set<TQuery*> consultas;
+    return consultas;
+}
+
 TdmPrincipal& Principal()
 {
     if (!dmPrincipal)
@@ -152,9 +163,35 @@ TQuery::TQuery(QString pNome, TGeradorSql pSql, TConexao pConexao)
     : FNome(std::move(pNome)), FGerador(std::move(pSql)), FConexao(pConexao)
 {
     TDataModule::RegistrarConsulta(this);
+    std::lock_guard<std::mutex> trava(gMutexConsultas);
+    Consultas().insert(this);
 }
 
-TQuery::~TQuery() = default;
+TQuery::~TQuery()
+{
+    std::lock_guard<std::mutex> trava(gMutexConsultas);
+    Consultas().erase(this);
+}
+
+void TQuery::DescartarPreparados()
+{
+    std::lock_guard<std::mutex> trava(gMutexConsultas);
+    for (TQuery* q : Consultas()) {
+        q->FPreparado.reset();
+        q->FAtivo = false;
+        q->FNaLinha = false;
+        q->FLidas = 0;
+    }
+}
+
+// The failure of the statement's last call, read from its own handle before
+// anything else runs on it.
+void TQuery::LevantarErro()
+{
+    FNaLinha = false;
+    const QSqlQuery& c = FPreparado->Consulta;
+    LevantarErroBanco(c.lastError(), c.result() ? c.result()->handle() : QVariant());
+}
 
 QString TQuery::Sql() const { return FGerador(Principal().Dialeto()); }
 
@@ -182,6 +219,7 @@ TQuery& TQuery::ParamNulo(const QString& pNome, QMetaType::Type pTipo)
 TQuery::TPreparado& TQuery::Preparar()
 {
     TdmPrincipal& principal = Principal();
+    principal.GarantirConexao();
     if (FPreparado && FPreparado->Geracao == principal.Geracao())
         return *FPreparado;
     FPreparado.reset();
@@ -196,9 +234,11 @@ TQuery::TPreparado& TQuery::Preparar()
     // would lose its rows. Read whole there.
     preparado->Consulta.setForwardOnly(!principal.EhPostgres());
     const QString posicional = ConverterParametros(sql, preparado->Nomes);
-    if (!preparado->Consulta.prepare(posicional))
-        LevantarErroBanco(preparado->Consulta.lastError());
-    if (principal.EhPostgres())
+    if (!preparado->Consulta.prepare(posicional)) {
+        const QSqlQuery& c = preparado->Consulta;
+        LevantarErroBanco(c.lastError(), c.result() ? c.result()->handle() : QVariant());
+    }
+    if (principal.Dialeto().Nome() == QLatin1String("PostgreSQL"))
         preparado->Grafias = Grafias(sql);
     FPreparado = std::move(preparado);
     return *FPreparado;
@@ -218,7 +258,7 @@ void TQuery::Rodar()
         p.Consulta.bindValue(i, valor);
     }
     if (!p.Consulta.exec())
-        LevantarErroBanco(p.Consulta.lastError());
+        LevantarErro();
 }
 
 void TQuery::Abrir()
@@ -228,6 +268,10 @@ void TQuery::Abrir()
     FPreparado->Registro = FPreparado->Consulta.record();
     FNaLinha = FPreparado->Consulta.next();
     FLidas = FNaLinha ? 1 : 0;
+    // A driver that delivers rows as they are fetched reports a row's error
+    // (a lock, a deadlock, a dropped link) here: no row is no end of data.
+    if (!FNaLinha && FPreparado->Consulta.lastError().isValid())
+        LevantarErro();
 }
 
 void TQuery::Executar()
@@ -252,6 +296,8 @@ void TQuery::Proximo()
     FNaLinha = FPreparado->Consulta.next();
     if (FNaLinha)
         ++FLidas;
+    else if (FPreparado->Consulta.lastError().isValid())
+        LevantarErro();
 }
 
 TCampo TQuery::Campo(const QString& pNome) const

@@ -55,10 +55,15 @@ public:
     // The rows from the current one to the end, as a data packet for a grid.
     TPacoteDados Pacote();
 
+    // Drops the prepared form of every statement (the connections are about
+    // to be opened again): each prepares itself anew on its next run.
+    static void DescartarPreparados();
+
 private:
     struct TPreparado;
     TPreparado& Preparar();
     void Rodar();
+    void LevantarErro();
 
     QString FNome;
     TGeradorSql FGerador;

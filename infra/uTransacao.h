@@ -1,6 +1,18 @@
 #pragma once
 #include "infra/uErro.h"
 
+#include <QSet>
+#include <QPair>
+
+// What a transaction holds locked, and how far along the one lock order it
+// is. It belongs to the transaction, not to the operation that took a lock:
+// an operation run inside another one's transaction goes on from the locks
+// already held.
+struct TBloqueiosTransacao {
+    int Etapa = 0;
+    QSet<QPair<int, qint64>> Tomados;  // (stage, code) of every lock held
+};
+
 // The transaction pattern of every operation that writes more than one
 // statement: open a transaction on the primary connection only when none is
 // open, commit only the one it opened, roll back on any failure. An operation
@@ -18,9 +30,17 @@ public:
     // Rolls back now (when owned); the destructor then does nothing.
     void Desfazer();
 
+    // The locks of the transaction: those of the one that owns it.
+    TBloqueiosTransacao& Bloqueios();
+
 private:
+    void Encerrar();
+
     bool FDona = false;
     bool FEncerrada = false;
+    const void* FConexao = nullptr;
+    TTransacao* FDonaDaTransacao = nullptr;
+    TBloqueiosTransacao FBloqueios;
 };
 
 // Runs pPassos in the pattern and re-raises a failure as a plain EErro with

@@ -147,7 +147,16 @@ void TfrmRelatorioSobrasConferencia::AdicionarProduto(const QString& pCodigo)
     const QString codigo = RemoverEspacos(pCodigo);
     if (codigo.isEmpty())
         return;
-    const std::unique_ptr<TProduto> produto = TProduto::PegarProduto(codigo);
+    std::unique_ptr<TProduto> produto;
+    try {
+        produto = TProduto::PegarProduto(codigo);
+    } catch (...) {
+        // A refused code stays in the field, selected: the next scan replaces
+        // it instead of being added to it.
+        edtCodigo->setFocus();
+        edtCodigo->selectAll();
+        throw;
+    }
     if (ListaVazia())
         IniciarLista();
     if (cdsProdutos->Localizar(QStringLiteral("cdProduto"), produto->Codigo()))

@@ -8,6 +8,7 @@ set -euo pipefail
 PACOTES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-charts-dev libqt6sql6-sqlite libqt6sql6-odbc libqt6sql6-psql
+  qt6-translations-l10n
   libsqlite3-dev libasound2-dev
   tdsodbc unixodbc-dev
   postgresql

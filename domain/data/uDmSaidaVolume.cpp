@@ -146,6 +146,10 @@ TdmSaidaVolume::TdmSaidaVolume()
                          "  from tbSaidaVolume vlm\n"
                          " inner join tbSaidaVolumeStatus sts on sts.cdVolumeStatus = vlm.cdVolumeStatus\n"
                          " where vlm.cdVolume = :pCdVolume")),
+      Q(qryInicioConferencia, S("select cdUsuario, DataHora from tbSaidaVolumeHistorico\n"
+                                " where cdVolume = :pCdVolume and cdVolumeStatus = :pCdVolumeStatus\n"
+                                " order by DataHora desc, cdUsuario desc")),
+      Q(qryCaixaDoVolume, S("select cdCaixa from tbSaidaVolume where cdVolume = :pCdVolume")),
 
       // One checking row per lot, stock type and address: identical lot rows
       // are summed, so a scanned unit is counted on one row only.
@@ -238,6 +242,20 @@ TdmSaidaVolume::TdmSaidaVolume()
                            " where lcr.nrLacre = :pNrLacre and vlm.cdVolumeStatus in (6, 7, 8, 9)")),
       Q(qryVincularLacre, S("insert into tbSaidaVolumeLacre (cdVolume, nrLacre) values (:pCdVolume, :pNrLacre)")),
       Q(qryLimparLacres, S("delete from tbSaidaVolumeLacre where cdVolume = :pCdVolume")),
+      // Held until the finish ends, so that two stations finishing volumes
+      // that share a seal number check it one after the other.
+      Q(qryBloquearLacres, Gerador([](const TDialeto& d) {
+            return QStringLiteral("select lcr.cdVolume from tbSaidaVolumeLacre lcr%1\n"
+                                  " where lcr.nrLacre in (select own.nrLacre from tbSaidaVolumeLacre own\n"
+                                  "                        where own.cdVolume = :pCdVolume)%2")
+                .arg(d.BloqueioAtualizacao(), d.BloqueioAtualizacaoFinal());
+        })),
+      Q(qryLacresEmOutrosVolumes,
+        S("select count(*) as Quantidade\n"
+          "  from tbSaidaVolumeLacre lcr\n"
+          " inner join tbSaidaVolumeLacre otr on otr.nrLacre = lcr.nrLacre and otr.cdVolume <> lcr.cdVolume\n"
+          " inner join tbSaidaVolume vlm on vlm.cdVolume = otr.cdVolume\n"
+          " where lcr.cdVolume = :pCdVolume and vlm.cdVolumeStatus in (6, 7, 8, 9)")),
       Q(qryProximoVolume, Gerador([](const TDialeto& d) {
             return QStringLiteral("select %1 as cdVolume, %2 as nrVolume")
                 .arg(d.ProximoCodigo(QStringLiteral("cdVolume"), QStringLiteral("tbSaidaVolume")),

@@ -20,6 +20,8 @@ public:
     TQuery qryInserirHistorico;     // ...or insert it
     TQuery qryAtualizarStatusCaixa;
     TQuery qryNomeStatus;
+    TQuery qryInicioConferencia;    // the newest start of a check (status 5 or 101)
+    TQuery qryCaixaDoVolume;
 
     // Checking
     TQuery qryIniciarConferencia;
@@ -51,6 +53,8 @@ public:
     TQuery qryValidarLacre;
     TQuery qryVincularLacre;
     TQuery qryLimparLacres;
+    TQuery qryBloquearLacres;           // the volume's seal numbers, on every volume
+    TQuery qryLacresEmOutrosVolumes;
     TQuery qryProximoVolume;
     TQuery qryCriarVolumeExtra;
     TQuery qryVolumeExtraProdutosSeparar;

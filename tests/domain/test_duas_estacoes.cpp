@@ -1,7 +1,9 @@
 #include "domain/uTCaixa.h"
 #include "domain/uTHistorico.h"
 #include "domain/uTSaidaVolume.h"
+#include "infra/uClientDataSet.h"
 #include "infra/uDmPrincipal.h"
+#include "infra/uEBloqueio.h"
 #include "infra/uErro.h"
 #include "infra/uPacoteDados.h"
 #include "infra/uPrompts.h"
@@ -9,6 +11,7 @@
 #include "tests/fixtures/banco/uBancoTeste.h"
 #include "tests/fixtures/banco/uCenario.h"
 
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QThread>
@@ -81,9 +84,8 @@ protected:
     {
         auto v = TSaidaVolume::PegarVolume(pVolume);
         THistorico h = Historico(pUsuario);
-        v->IniciarNovaConferencia();
-        v->RegistrarEmConferencia(h);
-        v->ConferirItem(1, 4, 0, 4);
+        v->IniciarConferencia(h);
+        v->ConferirItens({{1, 4, 0, 4}});
         return v;
     }
 
@@ -155,7 +157,7 @@ TEST_F(DuasEstacoes, ConferenciaCanceladaPorUmaEnquantoAOutraConta)
         b->CancelarConferencia(hb);
     });
     EXPECT_EQ(Contar("select cdVolumeStatus from tbSaidaVolume where cdVolume = 777"), 4);
-    a->ConferirItem(1, 4, 0, 9);  // A goes on counting: nothing left to count into
+    EXPECT_THROW(a->ConferirItens({{1, 4, 0, 9}}), ERecusa);  // A goes on counting: refused
     EXPECT_EQ(Contar("select count(*) from tbSaidaVolumeConferencia"), 0);
     THistorico ha = Historico(12);
     try {
@@ -270,11 +272,11 @@ TEST_F(DuasEstacoes, ReconferenciaQueFalhaNoMeioNaoDeixaNada)
     EXPECT_EQ(Contar("select count(*) from tbHistorico"), 0);
 }
 
-TEST_F(DuasEstacoes, InicioEsperaOBloqueioDeOutraEstacaoETentaDeNovo)
+TEST_F(DuasEstacoes, InicioEsperaUmBloqueioCurtoDeOutraEstacao)
 {
-    // Another station's write holds the database a little longer than one
-    // lock wait (300 ms here); the start tries again and succeeds. On
-    // PostgreSQL the other station holds the volume's row.
+    // Another station's write holds the database for half a lock wait (300
+    // ms here); the start waits for it and succeeds. On PostgreSQL the other
+    // station holds the volume's row.
     const QString arquivo = EmPostgres() ? QString()
                                          : Valor("select file from pragma_database_list where name = 'main'").toString();
     std::atomic<bool> bloqueado{false};
@@ -289,7 +291,7 @@ TEST_F(DuasEstacoes, InicioEsperaOBloqueioDeOutraEstacaoETentaDeNovo)
                 q.exec(QStringLiteral("BEGIN IMMEDIATE"));
             }
             bloqueado = true;
-            QThread::msleep(500);
+            QThread::msleep(150);
             q.exec(QStringLiteral("COMMIT"));
         }
         db.close();
@@ -511,4 +513,235 @@ TEST_F(DuasEstacoes, ContagemAcimaDoQueALinhaPedeAgoraERecusada)
     EXPECT_EQ(Valor("select qtSolicitada || '/' || qtConferida from tbSaidaVolumeConferencia where cdVolume = 777")
                   .toString(),
               "2/2");
+}
+
+// ------------------------------------------------------------------
+// A check is the one it was started as: what one station does on the lists of
+// a check that another station cancelled, started again or finished is
+// refused, with nothing written.
+
+namespace {
+
+const char* const kReiniciada =
+    "Operação não concluída!\rA conferência deste Volume foi reiniciada por outra estação.\rLeia o Volume novamente.";
+
+std::unique_ptr<TClientDataSet> Lacres(std::initializer_list<const char*> pNumeros)
+{
+    auto lacres = std::make_unique<TClientDataSet>();
+    TClientDataSet& l = *lacres;
+    l.AdicionarCampo(QStringLiteral("nrLacre"), TTipoCampo::Texto, 255);
+    l.AdicionarCampo(QStringLiteral("Erro"), TTipoCampo::Inteiro);
+    l.CriarDataSet();
+    for (const char* n : pNumeros)
+        l.Adicionar({{QStringLiteral("nrLacre"), QString::fromUtf8(n)}, {QStringLiteral("Erro"), 0}});
+    return lacres;
+}
+
+}  // namespace
+
+// A re-check began with 777 in box 501. Station B moved 777 to box 600 and
+// gave 501 to 778; A's cancel links back "the box the volume already has",
+// which is no longer so: refused, and each box stays on one volume.
+TEST_F(DuasEstacoes, CaixaDeVoltaNaReconferenciaCanceladaNaoVaiParaDoisVolumes)
+{
+    TCenario().TipoCaixa(1, 0, true).Caixa(501, 1, 2).Caixa(600, 1);
+    Executar("update tbSaidaVolume set cdCaixaTipo = 1, cdCaixa = 501, cdVolumeStatus = 6 where cdVolume = 777");
+    Executar("update tbSaidaVolume set cdCaixaTipo = 1 where cdVolume = 778");
+    auto a = TSaidaVolume::PegarVolume("777");
+    THistorico ha = Historico(12);
+    a->IniciarReconferencia(ha);
+    NaEstacaoB([&] {
+        auto b = TSaidaVolume::PegarVolume("777");
+        b->VincularCaixa(TCaixa::PegarCaixa(600));
+        auto c = TSaidaVolume::PegarVolume("778");
+        c->VincularCaixa(TCaixa::PegarCaixa(501));
+    });
+    EXPECT_EQ(Recusa([&] { a->VincularCaixa(TCaixa::PegarCaixa(501)); }),
+              "Operação inválida!\rA Caixa informada já está vinculada a outro Volume.");
+    EXPECT_EQ(Valor("select group_concat(cdVolume) from tbSaidaVolume where cdCaixa = 501").toString(), "778");
+    EXPECT_EQ(Valor("select group_concat(cdVolume) from tbSaidaVolume where cdCaixa = 600").toString(), "777");
+    EXPECT_EQ(Contar("select cdCaixaStatus from tbCaixa where cdCaixa = 600"), 2);
+}
+
+// A counted 10 of 10 and is at F10; B restarts the check (first check) or
+// the re-check is cancelled and another user starts one. A's finish must not
+// close the check B started: refused, B's check left as it is.
+TEST_F(DuasEstacoes, FinalizacaoDeUmaConferenciaReiniciadaPorOutraEstacaoERecusada)
+{
+    auto a = TSaidaVolume::PegarVolume("777");
+    THistorico ha = Historico(12);
+    a->IniciarConferencia(ha);
+    a->ConferirItens({{1, 4, 0, 10, 0}});
+    NaEstacaoB([&] {
+        THistorico hb = Historico(13);
+        auto b = TSaidaVolume::PegarVolume("777");
+        b->CancelarConferencia(hb);  // "REINICIAR?" Yes
+        b = TSaidaVolume::PegarVolume("777");
+        b->IniciarConferencia(hb);
+    });
+    EXPECT_EQ(Recusa([&] { a->RegistrarConferido(ha); }), kReiniciada);
+    EXPECT_EQ(Contar("select cdVolumeStatus from tbSaidaVolume where cdVolume = 777"), 5);
+    EXPECT_EQ(Valor("select qtSolicitada || '/' || qtConferida from tbSaidaVolumeConferencia where cdVolume = 777")
+                  .toString(),
+              "10/0");
+
+    // The re-check: A's is cancelled (by A at another station) and C starts
+    // another one.
+    Executar("update tbSaidaVolume set cdVolumeStatus = 6 where cdVolume = 778");
+    TCenario().Historico(778, 6, 11, "2026-01-05 10:00:00");
+    auto r = TSaidaVolume::PegarVolume("778");
+    r->IniciarReconferencia(ha);
+    r->ConferirItens({{1, 4, 0, 10, 0}});
+    NaEstacaoB([&] {
+        THistorico outraDeA = Historico(12);
+        TSaidaVolume::PegarVolume("778")->CancelarReconferencia(outraDeA);
+        THistorico hc = Historico(14);
+        TSaidaVolume::PegarVolume("778")->IniciarReconferencia(hc);
+    });
+    EXPECT_EQ(Recusa([&] { r->RegistrarReconferido(ha); }), kReiniciada);
+    EXPECT_EQ(Contar("select cdVolumeStatus from tbSaidaVolume where cdVolume = 778"), 101);
+    EXPECT_EQ(Contar("select qtConferida from tbSaidaVolumeConferencia where cdVolume = 778"), 0);
+    EXPECT_EQ(Contar("select count(*) from tbSaidaVolumeHistorico where cdVolume = 778 and cdVolumeStatus = 102"), 0);
+}
+
+// A opens the lot dialog with 2 counted; B counts 3 more; A's split of the 2
+// it read would erase B's units: refused.
+TEST_F(DuasEstacoes, AjusteDeLotesSobreUmaContagemDesatualizadaERecusado)
+{
+    auto a = TSaidaVolume::PegarVolume("777");
+    THistorico ha = Historico(12);
+    a->IniciarConferencia(ha);
+    a->ConferirItens({{1, 4, 0, 2, 0}});
+    const TPacoteDados lotes = a->ListarConferenciaLotes();
+    NaEstacaoB([&] { TSaidaVolume::PegarVolume("777")->ConferirItens({{1, 4, 0, 5, 2}}); });
+    EXPECT_TRUE(Recusa([&] { a->AjustarLotes(Q_INT64_C(3000000001), 10, 2, lotes); })
+                    .startsWith("Operação não concluída!\rOutra estação conferiu este Produto"));
+    EXPECT_EQ(Contar("select qtConferida from tbSaidaVolumeConferencia where cdVolume = 777"), 5);
+    a->AjustarLotes(Q_INT64_C(3000000001), 10, 5, a->ListarConferenciaLotes());  // on the list read again
+    EXPECT_EQ(Contar("select qtConferida from tbSaidaVolumeConferencia where cdVolume = 777"), 5);
+}
+
+// A finished 777 with seals A1, A2; B, still showing the check, links B1, B2:
+// refused, A's seals stay.
+TEST_F(DuasEstacoes, LacresDeUmVolumeQueOutraEstacaoFinalizouNaoMudam)
+{
+    auto a = Iniciar("777", 12);
+    std::unique_ptr<TSaidaVolume> b;
+    NaEstacaoB([&] { b = TSaidaVolume::PegarVolume("777"); });
+    auto lacresA = Lacres({"A1", "A2"});
+    a->VincularLacres(*lacresA);
+    THistorico ha = Historico(12);
+    a->RegistrarConferido(ha);
+    NaEstacaoB([&] {
+        auto lacresB = Lacres({"B1", "B2"});
+        EXPECT_TRUE(Recusa([&] { b->VincularLacres(*lacresB); }).startsWith(kAlterado));
+    });
+    EXPECT_EQ(Valor("select group_concat(nrLacre) from (select nrLacre from tbSaidaVolumeLacre where cdVolume = 777 "
+                    "order by nrLacre) l").toString(),
+              "A1,A2");
+
+    // The same when the check was started again: the seals belong to the
+    // check they were typed for.
+    auto c = Iniciar("778", 12);
+    NaEstacaoB([&] {
+        THistorico hb = Historico(13);
+        auto d = TSaidaVolume::PegarVolume("778");
+        d->CancelarConferencia(hb);
+        d = TSaidaVolume::PegarVolume("778");
+        d->IniciarConferencia(hb);
+    });
+    auto lacresC = Lacres({"C1"});
+    EXPECT_EQ(Recusa([&] { c->VincularLacres(*lacresC); }), kReiniciada);
+    EXPECT_EQ(Contar("select count(*) from tbSaidaVolumeLacre where cdVolume = 778"), 0);
+}
+
+// A links X1 to 777, B links X1 to 778 while both are in checking; the first
+// finish keeps it, the second is refused: a seal identifies one box.
+TEST_F(DuasEstacoes, UmLacreNuncaFechaDoisVolumesFinalizados)
+{
+    auto a = Iniciar("777", 12);
+    std::unique_ptr<TSaidaVolume> b;
+    NaEstacaoB([&] { b = Iniciar("778", 13); });
+    auto lacresA = Lacres({"X1"});
+    a->VincularLacres(*lacresA);
+    NaEstacaoB([&] {
+        auto lacresB = Lacres({"x1"});
+        b->VincularLacres(*lacresB);
+    });
+    THistorico ha = Historico(12);
+    a->RegistrarConferido(ha);
+    NaEstacaoB([&] {
+        THistorico hb = Historico(13);
+        EXPECT_EQ(Recusa([&] { b->RegistrarConferido(hb); }),
+                  "Operação inválida!\rExistem lacres vinculados a outros Volumes.");
+    });
+    EXPECT_EQ(Contar("select cdVolumeStatus from tbSaidaVolume where cdVolume = 778"), 5);
+    EXPECT_EQ(Contar("select count(*) from tbSaidaVolumeLacre lcr inner join tbSaidaVolume vlm on vlm.cdVolume = "
+                     "lcr.cdVolume where vlm.cdVolumeStatus in (6, 7, 8, 9)"),
+              1);
+}
+
+// The pendencies of a finish are recorded by the finish: one refused because
+// another station finished the volume charges nobody.
+TEST_F(DuasEstacoes, PendenciasSoComAFinalizacao)
+{
+    auto a = Iniciar("777", 12);  // 4 of 10
+    NaEstacaoB([&] {
+        THistorico hb = Historico(13);
+        TSaidaVolume::PegarVolume("777")->RegistrarConferido(hb);
+    });
+    THistorico ha = Historico(12);
+    EXPECT_THROW(a->RegistrarConferido(ha, true), EErro);
+    EXPECT_EQ(Contar("select count(*) from tbSaidaVolumeErroSeparacao"), 0);
+
+    auto c = Iniciar("778", 12);
+    c->RegistrarConferido(ha, true);
+    EXPECT_EQ(Valor("select cdProduto || ':' || cdErroTipo from tbSaidaVolumeErroSeparacao where cdVolume = 778")
+                  .toString(),
+              "3000000001:1");
+}
+
+// A start blocked by another station's lock gives up after the station's
+// lock wait (300 ms here) in all, not after one wait per attempt.
+TEST_F(DuasEstacoes, InicioBloqueadoEsperaNoMaximoAEsperaDaEstacao)
+{
+    const QString arquivo = EmPostgres() ? QString()
+                                         : Valor("select file from pragma_database_list where name = 'main'").toString();
+    std::atomic<bool> bloqueado{false};
+    std::atomic<bool> soltar{false};
+    std::thread outra([&] {
+        QSqlDatabase db = AbrirSessao(QStringLiteral("outraEstacao"), arquivo);
+        {
+            QSqlQuery q(db);
+            if (EmPostgres()) {
+                q.exec(QStringLiteral("BEGIN"));
+                q.exec(QStringLiteral("select cdVolume from tbSaidaVolume where cdVolume = 777 for update"));
+            } else {
+                q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+            }
+            bloqueado = true;
+            while (!soltar)
+                QThread::msleep(5);
+            q.exec(QStringLiteral("COMMIT"));
+        }
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("outraEstacao"));
+    });
+    while (!bloqueado)
+        QThread::msleep(5);
+    QString mensagem;
+    QElapsedTimer relogio;
+    NaEstacaoB([&] {
+        auto v = TSaidaVolume::PegarVolume("777");
+        THistorico h = Historico(12);
+        relogio.start();
+        mensagem = Recusa([&] { v->IniciarConferencia(h); });
+    });
+    const qint64 ms = relogio.elapsed();
+    soltar = true;
+    outra.join();
+    EXPECT_EQ(mensagem, QStringLiteral("not a refusal: ") + EBloqueio::Mensagem());
+    EXPECT_LT(ms, 800) << "one lock wait of 300 ms, not five";
+    EXPECT_EQ(Contar("select cdVolumeStatus from tbSaidaVolume where cdVolume = 777"), 4);
 }

@@ -83,11 +83,8 @@ protected:
     {
         auto v = Abrir();
         THistorico h = Historico(pUsuario);
-        v->IniciarNovaConferencia();
-        v->RegistrarEmConferencia(h);
-        v->ConferirItem(1, 4, 10, pL1);
-        v->ConferirItem(2, 4, 11, pL2);
-        v->ConferirItem(3, 4, 0, pL3);
+        v->IniciarConferencia(h);
+        v->ConferirItens({{1, 4, 10, pL1}, {2, 4, 11, pL2}, {3, 4, 0, pL3}});
         return v;
     }
 
@@ -166,16 +163,13 @@ TEST_F(Volume, PrimeiraConferenciaReconferenciaECancelamento)
     // A re-check by another user expects what the first check served.
     auto r = Abrir();
     THistorico h13 = Historico(13);
-    r->RegistrarEmReconferencia(h13);
-    r->IniciarNovaConferencia();
+    r->IniciarReconferencia(h13);
     EXPECT_EQ(Status(), 101);
     EXPECT_EQ(Linhas("select cdLote, qtSolicitada, qtConferida from tbSaidaVolumeConferencia order by cdLote"),
               "1,10,0 2,5,0 3,4,0");
     const QString inicio = Valor("select DataHora from tbSaidaVolumeHistorico where cdVolumeStatus = 101").toString();
     EXPECT_EQ(inicio.size(), 23) << "the server's time, with milliseconds: " << inicio.toStdString();
-    r->ConferirItem(1, 4, 10, 10);
-    r->ConferirItem(2, 4, 11, 5);
-    r->ConferirItem(3, 4, 0, 4);
+    r->ConferirItens({{1, 4, 10, 10}, {2, 4, 11, 5}, {3, 4, 0, 4}});
     r->RegistrarReconferido(h13);
     EXPECT_EQ(Status(), 102);
     EXPECT_EQ(Contar("select count(*) from tbSaidaVolumeHistorico where cdVolumeStatus = 102 and cdUsuario = 13"), 1);
@@ -184,8 +178,7 @@ TEST_F(Volume, PrimeiraConferenciaReconferenciaECancelamento)
     // A third user's re-check cancelled: back to the highest status of the others.
     auto c = Abrir();
     THistorico h14 = Historico(14);
-    c->RegistrarEmReconferencia(h14);
-    c->IniciarNovaConferencia();
+    c->IniciarReconferencia(h14);
     c->CancelarReconferencia(h14);
     EXPECT_EQ(Status(), 102);
     EXPECT_EQ(Contar("select count(*) from tbSaidaVolumeHistorico where cdUsuario = 14"), 0);
@@ -283,16 +276,16 @@ TEST_F(Volume, VolumeExtraParaSepararSemLotesNemReservas)
 TEST_F(Volume, ContagemAbsolutaPorLoteEnderecoETipo)
 {
     auto v = Conferir(3, 2, 1);
-    v->ConferirItem(1, 4, 10, 0);
-    v->ConferirItem(9, 4, 10, 5);   // a lot not in the volume changes nothing
-    v->ConferirItem(1, 4, 11, 5);   // the same lot at another address is another row
+    v->ConferirItens({{1, 4, 10, 0}});
+    v->ConferirItens({{9, 4, 10, 5}});  // a lot not in the volume changes nothing
+    v->ConferirItens({{1, 4, 11, 5}});  // the same lot at another address is another row
     EXPECT_EQ(Linhas("select cdLote, qtConferida from tbSaidaVolumeConferencia order by cdLote"), "1,0 2,2 3,1");
 }
 
 TEST_F(Volume, AjustarLotesNaOrdemDadaOuRecusarSomaErrada)
 {
     TCenario().Lote(4, kP1, "L4");
-    auto v = Conferir(0, 0, 0);
+    auto v = Conferir(7, 0, 0);  // the dialog's count: the product's stored one
     TPacoteDados lotes;
     lotes.Colunas = {{"cdProduto", TTipoCampo::Inteiro64}, {"cdLote", TTipoCampo::Inteiro},
                      {"cdEstoqueTipo", TTipoCampo::Inteiro}, {"cdEndereco", TTipoCampo::Inteiro},
@@ -410,7 +403,7 @@ TEST_F(Volume, LacresDeOutroVolumeRecusadosEMarcados)
     lacres.CriarDataSet();
     lacres.Adicionar({{"nrLacre", "A1"}, {"Erro", 0}});
     lacres.Adicionar({{"nrLacre", "B2"}, {"Erro", 0}});
-    auto v = Abrir();
+    auto v = Conferir(1, 1, 1);  // seals close a check in progress
     EXPECT_EQ(Mensagem([&] { v->VincularLacres(lacres); }),
               "Operação inválida!\rExistem lacres vinculados a outros Volumes.");
     EXPECT_EQ(Linhas("select nrLacre from tbSaidaVolumeLacre where cdVolume = 777"), "Z9") << "kept as before";
@@ -460,15 +453,17 @@ TEST_F(Volume, IniciarSemQuantidadesNaoCriaLinhas)
 {
     Executar("update tbSaidaVolumeLote set qtSolicitada = 0 where cdVolume = 777");
     auto v = Abrir();
-    v->IniciarNovaConferencia();
+    THistorico h = Historico(12);
+    EXPECT_THROW(v->IniciarConferencia(h), ERecusa);
     EXPECT_EQ(Contar("select count(*) from tbSaidaVolumeConferencia"), 0);
+    EXPECT_EQ(Status(), 4);
 }
 
 TEST_F(Volume, FalhasDoBancoMostramCodigoDeSuporteEIniciarSoRepeteQuandoDono)
 {
     auto v = Conferir(1, 1, 1);
     Executar("alter table tbSaidaVolumeConferencia rename to tbConferenciaFora");
-    const QString item = Mensagem([&] { v->ConferirItem(1, 4, 10, 2); });
+    const QString item = Mensagem([&] { v->ConferirItens({{1, 4, 10, 2}}); });
     EXPECT_TRUE(item.startsWith("Informe esse Código(Orvik_854/121 ")) << item.toStdString();
     EXPECT_TRUE(Mensagem([&] { v->ListarConferenciaProdutos(); }).startsWith("Informe esse Código: Orvik_026/528 "));
     EXPECT_TRUE(Mensagem([&] { v->ListarConferenciaLotes(); }).startsWith("Informe esse Código: Orvik_038/038 "));
@@ -479,11 +474,14 @@ TEST_F(Volume, FalhasDoBancoMostramCodigoDeSuporteEIniciarSoRepeteQuandoDono)
     FPasta->Escrever("D8EDO.ini", "[Log]\r\nLevel=DEBUG\r\n");
     TLoggerSingleton::Descartar();
     auto tentativas = [&] { return FPasta->Log().count("[DEBUG] delete from tbSaidaVolumeConferencia where"); };
-    EXPECT_NE(Mensagem([&] { v->IniciarNovaConferencia(); }), "(no error)");
+    Executar("update tbSaidaVolume set cdVolumeStatus = 4 where cdVolume = 777");
+    auto w = Abrir();
+    THistorico h = Historico(12);
+    EXPECT_NE(Mensagem([&] { w->IniciarConferencia(h); }), "(no error)");
     EXPECT_EQ(tentativas(), 5);
     {
         TTransacao outra;
-        EXPECT_NE(Mensagem([&] { v->IniciarNovaConferencia(); }), "(no error)");
+        EXPECT_NE(Mensagem([&] { w->IniciarConferencia(h); }), "(no error)");
     }
     EXPECT_EQ(tentativas(), 6) << "inside another operation's transaction: no retry";
     Executar("alter table tbConferenciaFora rename to tbSaidaVolumeConferencia");

@@ -5,6 +5,7 @@
 #include "reports/uTProjetoRelatorio.h"
 #include "reports/uTRelatorio.h"
 #include "tests/ui/uEstacaoTeste.h"
+#include "tests/ui/uLeituraNaPergunta.h"
 #include "ui/shell/uBotaoImagem.h"
 #include "ui/shell/uIcones.h"
 #include "ui/shell/uMotorRelatorio.h"
@@ -249,6 +250,25 @@ TEST_F(Sobras, CancelarPerguntaAntesDeEsvaziar)
     EXPECT_EQ(Linhas(), QStringList{"A.002.003 502 7891000000502 1"}) << "a new list after a cancel";
 }
 
+// The list lives only in memory: Esc then a scan (the cancel question's
+// default is "Não", and a scan never answers it) keeps every product.
+TEST_F(Sobras, EscEUmaLeituraNaoApagamALista)
+{
+    TfrmRelatorioSobrasConferencia& janela = Abrir();
+    Digitar(kEanShampoo);
+    Digitar(kEanDipirona);
+    const QStringList lista = Linhas();
+    ASSERT_EQ(lista.size(), 2);
+    const TLeituraNaPergunta r =
+        LerNaPergunta(QLatin1String(kEanAlgodao), FPrompts.get(), [&] { Tecla(Qt::Key_Escape); });
+    EXPECT_EQ(r.Perguntas, QStringList{"Deseja CANCELAR a digitação?"});
+    EXPECT_EQ(r.Padroes, QStringList{"Não"});
+    EXPECT_TRUE(r.AbertaAposLeitura);
+    EXPECT_EQ(r.Bipes, 1);
+    EXPECT_EQ(Linhas(), lista);
+    EXPECT_TRUE(janela.Habilitado());
+}
+
 TEST_F(Sobras, ProdutoNaoEncontradoNaoMudaALista)
 {
     TfrmRelatorioSobrasConferencia& janela = Abrir();
@@ -257,8 +277,10 @@ TEST_F(Sobras, ProdutoNaoEncontradoNaoMudaALista)
     EXPECT_EQ(janela.edtCodigo->text(), "999");
     EsperarVazia();
 
-    janela.edtCodigo->clear();
+    EXPECT_EQ(QApplication::focusWidget(), janela.edtCodigo);
+    EXPECT_EQ(janela.edtCodigo->selectedText(), "999") << "the next scan replaces the refused code";
     Digitar(kEanShampoo);
+    EXPECT_EQ(janela.edtCodigo->text(), "");
     Digitar("7891000000599");
     EXPECT_EQ(FPrompts->Textos("erro").size(), 2);
     EXPECT_EQ(janela.edtCodigo->text(), "7891000000599");

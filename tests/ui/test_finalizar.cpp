@@ -237,7 +237,7 @@ TEST_F(TelaFinalizar, FinalizarComPendenciaPedePermissaoAbaixoDoMinimo)
     EscolherOpcao(1);
     F10();
     EXPECT_EQ(Ultimo("erro"), QString(kPrefixo) + "Operação cancelada!\rUsuário sem permissão.");
-    EXPECT_EQ(Divergencias(), "3000000002:1") << "recorded before the permission";
+    EXPECT_TRUE(Divergencias().isEmpty()) << "a finish that did not happen charges nobody";
     EXPECT_EQ(Status(701), 5);
     EXPECT_TRUE(t.Habilitado());
 
@@ -253,6 +253,7 @@ TEST_F(TelaFinalizar, FinalizarComPendenciaPedePermissaoAbaixoDoMinimo)
     F10();
     EXPECT_EQ(Ultimo("informacao"), "Conferência realizada com sucesso!");
     EXPECT_EQ(Status(701), 6) << "efficiency equal to the minimum needs no permission";
+    EXPECT_EQ(Divergencias(), "3000000002:1") << "recorded by the finish";
 }
 
 TEST_F(TelaFinalizar, ReconferenciaComPendenciaSempreComPermissao)
@@ -276,7 +277,8 @@ TEST_F(TelaFinalizar, ReconferenciaComPendenciaSempreComPermissao)
     EXPECT_EQ(Ultimo("erro"), QString(kPrefixo) + "Operação cancelada!\rUsuário sem permissão.");
     EXPECT_EQ(Status(701), 101);
     EXPECT_TRUE(t.Habilitado());
-    EXPECT_EQ(Contar("select count(*) from tbSaidaVolumeErroConferencia where cdProduto = 3000000002"), 1);
+    EXPECT_EQ(Contar("select count(*) from tbSaidaVolumeErroConferencia where cdProduto = 3000000002"), 0)
+        << "a finish that did not happen charges nobody";
 }
 
 TEST_F(TelaFinalizar, NovoVolumeLevaAPendencia)

@@ -7,7 +7,10 @@
 #include "ui/main/uFrmPrincipal.h"
 #include "ui/users/uFrmLogin.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
 #include <QFile>
 #include <QStyle>
 #include <QTimer>
@@ -80,4 +83,20 @@ TEST_F(Inicializacao_, TerminoPedidoAntesDoLacoEncerraSemLogin)
     EXPECT_FALSE(loginAberto);
     EXPECT_EQ(frmPrincipal, nullptr) << "destroyed after the loop";
     EXPECT_FALSE(pasta.Log().contains("iniciou"));
+}
+
+// The operator reads Portuguese in Qt's own texts too: a field's right-click
+// menu, once the start-up configuration has run.
+TEST_F(Inicializacao_, TextosDoQtEmPortugues)
+{
+    Inicializacao::ConfigurarAplicacao();
+    QLineEdit campo;
+    const std::unique_ptr<QMenu> menu(campo.createStandardContextMenu());
+    QStringList textos;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator())
+            textos << a->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+    EXPECT_TRUE(textos.contains("Desfazer")) << textos.join(", ").toStdString();
+    EXPECT_TRUE(textos.contains("Colar")) << textos.join(", ").toStdString();
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), "Salvar como");
 }

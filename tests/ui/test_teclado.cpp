@@ -8,9 +8,13 @@
 #include "ui/shell/uPromptsQt.h"
 #include "ui/users/uFrmUsuarioAlterarSenha.h"
 #include "ui/users/uFrmUsuarioValidar.h"
+#include "tests/ui/uLeituraNaPergunta.h"
 #include "tests/ui/uTelaTeste.h"
+#include "ui/checking/uIndicadoresConferencia.h"
+#include "ui/shell/uRitmoLeitor.h"
 
 #include <QHeaderView>
+#include <QLCDNumber>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -412,8 +416,9 @@ TEST_F(Teclado, LotesAposCancelarOFocoVoltaAoCodigo)
     }
 }
 
-// Every question defaults to "Sim" but the cancel of the check (Ctrl+F12).
-TEST_F(Teclado, PerguntasComSimPorPadraoSalvoOCancelamentoDaConferencia)
+// A question whose "Sim" discards, restarts or reopens work defaults to "Não";
+// the others to "Sim".
+TEST_F(Teclado, PerguntasQueDescartamTrabalhoTemNaoPorPadrao)
 {
     FPrompts->Responder(false);  // box dialog, Esc: cancel the check? no
     QuandoAbrir<TfrmSaidaConferirCaixaVincular>([this](TfrmSaidaConferirCaixaVincular* d) {
@@ -455,19 +460,19 @@ TEST_F(Teclado, PerguntasComSimPorPadraoSalvoOCancelamentoDaConferencia)
     Digitar("705");
 
     const std::vector<std::pair<QString, bool>> esperadas = {
-        {"Deseja CANCELAR a conferência do Volume?", true},
+        {"Deseja CANCELAR a conferência do Volume?", false},
         {"Deseja FINALIZAR a conferência do Volume?", true},
         {"Quantidade de Lacres inválida!\rEste Tipo de Caixa requer 2 lacre(s).\r\rDeseja continuar com a quantidade "
          "de lacres informada?",
          true},
-        {"Deseja CANCELAR a finalização da conferência?", true},
+        {"Deseja CANCELAR a finalização da conferência?", false},
         {"Deseja CANCELAR a conferência do Volume?", false},
         {"Deseja FINALIZAR a conferência do Volume?", true},
         {"Deseja CRIAR UM NOVO VOLUME?", true},
         {"Deseja CANCELAR a conferência do Volume?", false},
         {"A conferência deste Volume foi iniciada por outro usuário.\rDeseja REINICIAR a conferência do Volume?",
-         true},
-        {"Este Volume já foi conferido!\rDeseja RECONFERIR o Volume?", true},
+         false},
+        {"Este Volume já foi conferido!\rDeseja RECONFERIR o Volume?", false},
     };
     std::vector<std::pair<QString, bool>> perguntas;
     for (const auto& m : FPrompts->Mensagens())
@@ -549,4 +554,237 @@ TEST_F(Teclado, GradeDaALarguraAoProdutoETelaAbreMaximizada)
     EXPECT_EQ(larga[2], estreita[2]);
     EXPECT_GE(larga[1] - estreita[1], 380) << "the name takes the spare width";
     EXPECT_LE(estreita[0] + estreita[1] + estreita[2], grade->viewport()->width() + 2) << "no column hidden";
+}
+
+// A scanner types a code in a few milliseconds a key; a person takes longer
+// between a key and Enter. Only an Enter right after a character is a scan's.
+TEST(RitmoLeitor, EnterDeLeituraSoNoRitmoDoLeitor)
+{
+    using T = TRitmoLeitor::TTecla;
+    const struct {
+        const char* Caso;
+        std::vector<std::pair<qint64, T>> Teclas;  // the last one is judged
+        bool Leitura;
+    } casos[] = {
+        {"scanner: 7 0 6 Enter, 5 ms apart", {{1000, T::Caractere}, {1005, T::Caractere}, {1010, T::Caractere},
+                                              {1015, T::Enter}}, true},
+        {"scanner, slow model: 40 ms apart", {{1000, T::Caractere}, {1040, T::Caractere}, {1080, T::Enter}}, true},
+        {"person: 7 then Enter 120 ms later", {{1000, T::Caractere}, {1120, T::Enter}}, false},
+        {"person: Enter alone", {{1000, T::Enter}}, false},
+        {"person: Tab then Enter at once", {{1000, T::Caractere}, {1200, T::Outra}, {1205, T::Enter}}, false},
+        {"person: Enter twice at once", {{1000, T::Enter}, {1005, T::Enter}}, false},
+        {"at the limit: 50 ms", {{1000, T::Caractere}, {1050, T::Enter}}, false},
+    };
+    for (const auto& c : casos) {
+        TRitmoLeitor ritmo(50);
+        bool leitura = false;
+        for (const auto& [ms, tecla] : c.Teclas)
+            leitura = ritmo.EnterDeLeitura(ms, tecla);
+        EXPECT_EQ(leitura, c.Leitura) << c.Caso;
+    }
+}
+
+// An operator who heard no beep scans the label again: the first scan asks to
+// restart another user's check or to re-check a checked volume; the second
+// scan, typed into the question, is refused with the error sound and the
+// question stays; a person's Enter then answers "Não" and nothing changes.
+TEST_F(Teclado, LeituraDuplaNaoRespondeAPergunta)
+{
+    const struct {
+        const char* Volume;
+        int Status;
+        const char* Pergunta;
+    } casos[] = {
+        {"706", 5, "A conferência deste Volume foi iniciada por outro usuário.\nDeseja REINICIAR a conferência do Volume?"},
+        {"705", 6, "Este Volume já foi conferido!\nDeseja RECONFERIR o Volume?"},
+    };
+    for (const auto& c : casos) {
+        TfrmSaidaConferir& t = AbrirTela(1);
+        const TLeituraNaPergunta r = LerNaPergunta(QLatin1String(c.Volume), FPrompts.get(), [&] { Digitar(c.Volume); });
+        EXPECT_EQ(r.Perguntas.join(" | ").toStdString(), c.Pergunta);
+        EXPECT_EQ(r.Padroes.join(" | "), "Não") << c.Volume;
+        EXPECT_TRUE(r.AbertaAposLeitura) << c.Volume;
+        EXPECT_EQ(r.Bipes, 1) << c.Volume;
+        EXPECT_EQ(Status(qint64(QByteArray(c.Volume).toInt())), c.Status) << c.Volume;
+        EXPECT_FALSE(t.Habilitado()) << c.Volume;
+        FTela.reset();
+    }
+}
+
+// In the checking screen every scan reaches the code field: a click on the
+// grid or on a read-only field leaves the focus there.
+TEST_F(Teclado, CliqueNaGradeOuNumCampoDeLeituraNaoDesviaALeitura)
+{
+    TfrmSaidaConferir& t = Abrir("701");
+    QTableView* grade = t.dbgProdutos;
+    const QRect linha = grade->visualRect(grade->model()->index(1, Coluna(grade, "Produto")));
+    const std::vector<std::pair<const char*, std::function<void()>>> cliques = {
+        {"grid row", [&] { QTest::mouseClick(grade->viewport(), Qt::LeftButton, Qt::NoModifier, linha.center()); }},
+        {"Cód. Rota", [&] { QTest::mouseClick(t.edtCodigoRota, Qt::LeftButton); }},
+        {"Produto", [&] { QTest::mouseClick(t.edtProduto, Qt::LeftButton); }},
+    };
+    int conferidas = 0;
+    for (const auto& [onde, clicar] : cliques) {
+        clicar();
+        EXPECT_EQ(QApplication::focusWidget(), t.edtCodigoProduto) << onde;
+        Digitar("7891000000011");
+        EXPECT_EQ(t.cdsProdutos->Soma("qtConferida"), ++conferidas) << onde;
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{grade, t.edtCodigoRota, t.edtCodigoSaida, t.edtNumeroVolume,
+                                                      t.edtProduto})
+        EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << w->metaObject()->className();
+}
+
+// With no window open to take it (the checking screen closed by Esc), a scan
+// reaching the main window sounds the error; a person's keys do not.
+TEST_F(Teclado, LeituraSemJanelaQueARecebaSoaOErro)
+{
+    TfrmPrincipal& p = Entrar(1);
+    int bipes = 0;
+    DefinirBipeSistema([&] { ++bipes; });
+    QWidget* alvo = QApplication::focusWidget() ? QApplication::focusWidget() : &p;
+    QTest::keyClicks(alvo, "701");
+    QTest::keyClick(alvo, Qt::Key_Return);
+    EXPECT_EQ(bipes, 1) << "a scan";
+    QTest::keyClick(alvo, Qt::Key_7);
+    QTest::qWait(200);
+    QTest::keyClick(alvo, Qt::Key_Return);
+    EXPECT_EQ(bipes, 1) << "a person";
+    DefinirBipeSistema(nullptr);
+}
+
+// A hand quantity (F3) must be a whole number above zero: 0 or a pasted
+// negative would look accepted and count nothing; pasted letters are refused
+// in the station's own words.
+TEST_F(Teclado, QuantidadeManualZeroOuNegativaRecusada)
+{
+    TfrmSaidaConferir& t = Abrir("701");
+    const struct {
+        const char* Quantidade;
+        const char* Mensagem;
+    } casos[] = {
+        {"0", "Quantidade inválida!\r\nInforme uma quantidade maior que zero."},
+        {"-5", "Quantidade inválida!\r\nInforme uma quantidade maior que zero."},
+        {"2X", "Quantidade inválida!\r\n'2X' não é um número inteiro."},
+    };
+    for (const auto& c : casos) {
+        FPrompts->Limpar();
+        Tecla(Qt::Key_F3);
+        ASSERT_EQ(QApplication::focusWidget(), t.edtQuantidade);
+        t.edtQuantidade->setText(QLatin1String(c.Quantidade));  // pasted
+        Tecla(Qt::Key_Return);
+        Digitar("7891000000011");
+        EXPECT_EQ(Ultimo("erroConferencia").toStdString(), std::string("Informe esse Código: 077/454 ") + c.Mensagem)
+            << c.Quantidade;
+        EXPECT_EQ(t.cdsProdutos->Soma("qtConferida"), 0) << c.Quantidade;
+    }
+    Tecla(Qt::Key_F3);
+    QTest::keyClicks(Foco(), "2");
+    Tecla(Qt::Key_Return);
+    Digitar("7891000000011");
+    EXPECT_EQ(t.cdsProdutos->Soma("qtConferida"), 2);
+}
+
+// A long product name shows its start, in the checking screen and in the
+// lot dialog.
+TEST_F(Teclado, NomeLongoMostraOInicio)
+{
+    const QString nome = QStringLiteral("DIPIRONA SODICA 500MG/ML SOLUCAO ORAL GOTAS FRASCO 20ML GENERICO ") + QString(60, 'X');
+    Executar(QStringLiteral("update tbProduto set nmProduto = '%1' where cdProduto = %2").arg(nome).arg(kP1));
+    TfrmSaidaConferir& t = Abrir("701");
+    t.setWindowState(Qt::WindowNoState);
+    t.resize(1024, 700);
+    Digitar("7891000000011");
+    auto inicio = [](QLineEdit* pCampo) {
+        QApplication::processEvents();
+        EXPECT_GT(QFontMetrics(pCampo->font()).horizontalAdvance(pCampo->text()), pCampo->width()) << "too long to fit";
+        return pCampo->cursorPosition();
+    };
+    EXPECT_EQ(t.edtProduto->text(), nome);
+    EXPECT_EQ(inicio(t.edtProduto), 0);
+    const auto d = DialogoLotes(t);
+    EXPECT_EQ(d->edtProduto->text(), nome);
+    EXPECT_EQ(inicio(d->edtProduto), 0);
+}
+
+// When a volume closes, the screen forgets it: no product name, no figure on
+// the productivity display, the meters at rest.
+TEST_F(Teclado, VolumeFechadoLimpaProdutoEMedidor)
+{
+    TfrmSaidaConferir& t = Abrir("701");
+    Digitar("7891000000011");
+    ASSERT_EQ(t.edtProduto->text(), "DIPIRONA");
+    QTest::qWait(1100);  // one tick of the productivity clock
+    ASSERT_GT(t.sclProdutividadeDigital->intValue(), 0);
+    FPrompts->Responder(true);
+    Tecla(Qt::Key_F12, Qt::ControlModifier);
+    ASSERT_FALSE(t.Habilitado());
+    EXPECT_TRUE(t.edtProduto->text().isEmpty());
+    EXPECT_EQ(t.sclProdutividadeDigital->intValue(), 0);
+    Digitar("701");
+    ASSERT_TRUE(t.Habilitado());
+    EXPECT_TRUE(t.edtProduto->text().isEmpty()) << "the new volume shows no product before its first scan";
+}
+
+// The productivity display shows the largest figure it holds, never a 0
+// for a figure too long for it.
+TEST(FiguraVisor, MaiorFiguraQueOVisorComporta)
+{
+    const struct {
+        int Valor, Digitos, Figura;
+    } casos[] = {{0, 5, 0}, {99999, 5, 99999}, {100000, 5, 99999}, {3600000, 5, 99999}, {1234, 3, 999}, {-5, 5, -5}};
+    for (const auto& c : casos)
+        EXPECT_EQ(FiguraVisor(c.Valor, c.Digitos), c.Figura) << c.Valor;
+}
+
+// The arrows choose in the finish dialog: Down then Enter confirms the next
+// option, Up from the first goes round to the last.
+TEST_F(Teclado, SetasEscolhemNoDialogoDeFinalizar)
+{
+    const struct {
+        std::vector<Qt::Key> Setas;
+        int Opcao;
+    } casos[] = {{{Qt::Key_Down}, 1}, {{Qt::Key_Down, Qt::Key_Down}, 2}, {{Qt::Key_Up}, 2},
+                 {{Qt::Key_Down, Qt::Key_Up}, 0}, {{Qt::Key_Right, Qt::Key_Down, Qt::Key_Down}, 0}};
+    for (const auto& c : casos) {
+        FPrompts->Limpar();
+        TfrmSaidaConferirFinalizar d;
+        Mostrar(d);
+        Focar(d.rbtOpcoes[0]);
+        for (Qt::Key seta : c.Setas)
+            QTest::keyClick(QApplication::focusWidget(), seta);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(FPrompts->Textos("erro").isEmpty()) << c.Opcao;
+        EXPECT_EQ(d.result(), QDialog::Accepted) << c.Opcao;
+        EXPECT_EQ(d.OpcaoSelecionada(), c.Opcao);
+    }
+}
+
+// After "Não" to the seal count, the focus is back in the seal field: the
+// next seal scan goes there and its Enter asks nothing.
+TEST_F(Teclado, LacreAposNaoOFocoVoltaAoCampo)
+{
+    Abrir702();
+    Digitar("7891000000028");
+    FPrompts->Responder(true);   // finish? yes
+    FPrompts->Responder(false);  // go on with one seal? no
+    QuandoAbrir<TfrmSaidaConferirLacreVincular>([this](TfrmSaidaConferirLacreVincular* d) {
+        Focar(d->edtNumeroLacre);
+        Digitar("1000301");
+        Tecla(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), d->btnOk);
+        Tecla(Qt::Key_Return);
+        EXPECT_EQ(Foco(), d->edtNumeroLacre);
+        Digitar("1000302");
+        EXPECT_EQ(d->lblTotal->text(), "Total: 2");
+        Tecla(Qt::Key_Tab);
+        Tecla(Qt::Key_Return);
+        EXPECT_FALSE(d->isVisible());
+    });
+    Tecla(Qt::Key_F10);
+    int perguntas = 0;
+    for (const auto& m : FPrompts->Mensagens())
+        perguntas += m.Tipo == "pergunta";
+    EXPECT_EQ(perguntas, 2) << FPrompts->Textos().join(" | ").toStdString();
+    EXPECT_EQ(Valor("select count(*) from tbSaidaVolumeLacre where cdVolume = 702").toInt(), 2);
 }

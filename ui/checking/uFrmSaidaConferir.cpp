@@ -74,7 +74,7 @@ int ParametroInteiro(const QString& pValor)
     bool ok = false;
     const int valor = pValor.trimmed().toInt(&ok);
     if (!ok)
-        throw EErro(QStringLiteral("'%1' is not a valid integer value").arg(pValor));
+        throw EErro(QStringLiteral("Parâmetro inválido!\r'%1' não é um número inteiro.").arg(pValor));
     return valor;
 }
 
@@ -83,7 +83,7 @@ double ParametroDecimal(const QString& pValor)
     bool ok = false;
     const double valor = QString(pValor).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     if (!ok)
-        throw EErro(QStringLiteral("'%1' is not a valid floating point value").arg(pValor));
+        throw EErro(QStringLiteral("Parâmetro inválido!\r'%1' não é um número decimal.").arg(pValor));
     return valor;
 }
 
@@ -187,7 +187,8 @@ void TfrmSaidaConferir::CriarDataSets()
 void TfrmSaidaConferir::CriarControles()
 {
     edtCodigoVolume = NovoCampo(this, false, true);
-    edtCodigoRota = NovoCampo(this, true, true);
+    // Read-only fields take no focus: a scan typed there would be lost.
+    edtCodigoRota = NovoCampo(this, true, false);
     edtCodigoSaida = NovoCampo(this, true, false);
     edtNumeroVolume = NovoCampo(this, true, false);
     edtQuantidade = NovoCampo(this, false, true, 16);
@@ -225,6 +226,9 @@ void TfrmSaidaConferir::CriarControles()
     dbgProdutos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbgProdutos->setItemDelegate(new TDelegadoCorLinha(dbgProdutos));
     dbgProdutos->setWordWrap(false);
+    // The grid is looked at, never typed into: a click on a row leaves the
+    // focus in the code field, where the next scan goes.
+    dbgProdutos->setFocusPolicy(Qt::NoFocus);
     dbgProdutos->verticalHeader()->hide();
     dbgProdutos->horizontalHeader()->setStretchLastSection(false);
     // A reloaded list may bring its columns anew: their widths follow.
@@ -271,10 +275,8 @@ void TfrmSaidaConferir::CriarControles()
     CriarMedidores(layout);
     layout->addLayout(dicas);
 
-    QWidget::setTabOrder(edtCodigoVolume, edtCodigoRota);
-    QWidget::setTabOrder(edtCodigoRota, edtQuantidade);
+    QWidget::setTabOrder(edtCodigoVolume, edtQuantidade);
     QWidget::setTabOrder(edtQuantidade, edtCodigoProduto);
-    QWidget::setTabOrder(edtCodigoProduto, dbgProdutos);
 
     tmrProdutividade = new QTimer(this);
     tmrProdutividade->setInterval(1000);
@@ -330,6 +332,10 @@ void TfrmSaidaConferir::LimparCampos()
     TfrmPadrao::LimparCampos();
     for (QLineEdit* e : {edtCodigoVolume, edtCodigoRota, edtCodigoSaida, edtNumeroVolume, edtCodigoProduto})
         e->clear();
+    // The field shows the product of a scan of this volume, or nothing: an
+    // empty code field is no change that would clear it.
+    edtProduto->clear();
+    PintarCampoProduto(edtProduto, false);
     cdsVolume->Fechar();
     cdsLotes->Fechar();
     cdsProdutos->Fechar();
@@ -411,6 +417,13 @@ void TfrmSaidaConferir::AjustarColunas()
 }
 
 void TfrmSaidaConferir::FocarProduto() { edtCodigoProduto->setFocus(Qt::OtherFocusReason); }
+
+// A long name shows its start, where products differ; the rest is cut.
+void TfrmSaidaConferir::MostrarNomeProduto(const QString& pNome)
+{
+    edtProduto->setText(pNome);
+    edtProduto->setCursorPosition(0);
+}
 
 void TfrmSaidaConferir::edtCodigoProdutoChange()
 {
@@ -529,7 +542,7 @@ void TfrmSaidaConferir::ValidarConferenciaIniciada()
         return;
     if (!Prompts().Perguntar(QStringLiteral("A conferência deste Volume foi iniciada por outro usuário.\r"
                                             "Deseja REINICIAR a conferência do Volume?"),
-                             QStringLiteral("Confirmação"), TIcone::Aviso, true))
+                             QStringLiteral("Confirmação"), TIcone::Aviso, false))
         AbortarConferencia();
     ValidarPermissao(40);
     PrepararHistorico();
@@ -543,7 +556,7 @@ void TfrmSaidaConferir::ValidarConferenciaIniciada()
 void TfrmSaidaConferir::ValidarReconferencia()
 {
     if (!Prompts().Perguntar(QStringLiteral("Este Volume já foi conferido!\rDeseja RECONFERIR o Volume?"),
-                             QStringLiteral("Confirmação"), TIcone::Aviso, true))
+                             QStringLiteral("Confirmação"), TIcone::Aviso, false))
         AbortarConferencia();
     ValidarPermissao(41);
     vgCaixaVinc = vgVolume->Caixa() ? vgVolume->Caixa()->Codigo() : 0;
@@ -656,16 +669,20 @@ void TfrmSaidaConferir::actCancelarExecute()
         return;
     }
     edtCodigoProduto->clear();
-    // The one question Enter answers No: a scan's stray Enter never throws a
-    // check away.
     if (!Prompts().Perguntar(QStringLiteral("Deseja CANCELAR a conferência do Volume?"), QStringLiteral("Confirmação"),
                              TIcone::Aviso, false))
         return;
     PrepararHistorico();
     if (vgVolume->CodigoStatus() != 5 || vgModoOperacao == moReconferencia) {
-        // The box the volume had when the re-check began goes back to it.
-        if (vgCaixaVinc != 0)
-            vgVolume->VincularCaixa(TCaixa::PegarCaixa(vgCaixaVinc));
+        // The box the volume had when the re-check began goes back to it,
+        // unless another volume took it meanwhile: the volume then keeps the
+        // box it has, and the re-check is still cancelled.
+        if (vgCaixaVinc != 0) {
+            try {
+                vgVolume->VincularCaixa(TCaixa::PegarCaixa(vgCaixaVinc));
+            } catch (const ERecusa&) {
+            }
+        }
         vgVolume->CancelarReconferencia(*vgHistorico);
     } else {
         vgVolume->CancelarConferencia(*vgHistorico);

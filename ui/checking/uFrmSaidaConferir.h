@@ -107,6 +107,7 @@ private:
     void edtCodigoProdutoChange();
 
     void FocarProduto();
+    void MostrarNomeProduto(const QString& pNome);
     void AjustarColunas();
     QVariant CorDaLinha(const TLinha& pLinha) const;
 
@@ -123,8 +124,10 @@ private:
     void FinalizarComPendencia();
     void CriarNovoVolume();
     void SolicitarLacres();
-    void RegistrarVolume();
-    void RegistrarFinalizacao();
+    // With pPendencias the pending products are recorded as divergences by
+    // the finish itself.
+    void RegistrarVolume(bool pPendencias = false);
+    void RegistrarFinalizacao(bool pPendencias = false);
     void EncerrarFinalizacao();
     [[noreturn]] void AbortarFinalizacao();
 

@@ -123,6 +123,8 @@ void TfrmSaidaConferirCaixaVincular::btnOkClick()
 void TfrmSaidaConferirCaixaVincular::btnCancelarClick()
 {
     if (Prompts().Perguntar(QStringLiteral("Deseja CANCELAR a conferência do Volume?"), QStringLiteral("Confirmação"),
-                            TIcone::Aviso, true))
+                            TIcone::Aviso, false))
         reject();
+    else
+        edtCodigoCaixa->setFocus();
 }

@@ -8,7 +8,6 @@
 #include "infra/uErro.h"
 #include "infra/uFuncoes.h"
 #include "infra/uPrompts.h"
-#include "infra/uTransacao.h"
 #include "ui/checking/uFrmSaidaConferir.h"
 #include "ui/checking/uFrmSaidaConferirFinalizar.h"
 #include "ui/checking/uFrmSaidaConferirLacreVincular.h"
@@ -68,6 +67,9 @@ void TfrmSaidaConferir::LimparMedidores()
 {
     pbrEficiencia->SetCorFundo(Qt::white);
     pbrProdutividadeAnalogico->SetCorFundo(Qt::white);
+    pbrEficiencia->SetPosicao(0);
+    pbrProdutividadeAnalogico->SetPosicao(0);
+    sclProdutividadeDigital->display(0);
 }
 
 // A volume with nothing requested has nothing to check: its efficiency is 0
@@ -104,7 +106,7 @@ void TfrmSaidaConferir::AtualizarProdutividade()
     const int p = Produtividade(vgTempo, vgVolume->CaixaFechada(), cdsProdutos->Soma(QStringLiteral("qtConferida")),
                                 vgQuantidadeInicial);
     pbrProdutividadeAnalogico->SetCorFundo(CorProdutividade(p, vgProdutividadeMeta, vgProdutividadeAceitavel));
-    sclProdutividadeDigital->display(p);
+    sclProdutividadeDigital->display(FiguraVisor(p, sclProdutividadeDigital->digitCount()));
     pbrProdutividadeAnalogico->SetCorPonteiro(Qt::black);
     const TEscalaProdutividade escala = EscalaProdutividade(vgProdutividadeMeta, vgProdutividadeAceitavel);
     pbrProdutividadeAnalogico->SetMaximo(escala.Maximo);
@@ -142,7 +144,9 @@ void TfrmSaidaConferir::actFinalizarExecute()
     const int opcao = dialogo.OpcaoSelecionada();
     if (opcao != TfrmSaidaConferirFinalizar::opImprimirPendencias && !AlgumConferido())
         GerarErro(QStringLiteral("Operação inválida!\rNão é permitida a criação de volumes vazios."));
-    if (opcao != TfrmSaidaConferirFinalizar::opCriarNovoVolume)
+    // Printing records the pendencies now; finishing short records them in
+    // the finish's own step, so that a refused finish charges nobody.
+    if (opcao == TfrmSaidaConferirFinalizar::opImprimirPendencias)
         RegistrarPendencias();
     switch (opcao) {
     case TfrmSaidaConferirFinalizar::opImprimirPendencias: ImprimirPendencias(); break;
@@ -194,7 +198,7 @@ void TfrmSaidaConferir::FinalizarComPendencia()
     if (vgModoOperacao == moReconferencia || vgEficiencia < vgEficienciaMinima)
         ValidarPermissao(43);
     SolicitarLacres();
-    RegistrarFinalizacao();
+    RegistrarFinalizacao(true);
 }
 
 void TfrmSaidaConferir::CriarNovoVolume()
@@ -213,11 +217,7 @@ void TfrmSaidaConferir::CriarNovoVolume()
     const qint64 saida = vgVolume->Saida() ? vgVolume->Saida()->Codigo() : 0;
     // The new volume and this one's registration stand or fall together: no
     // shortfall is moved out of a volume that then stays open.
-    QString codigoNovo;
-    EmTransacao([&] {
-        codigoNovo = vgVolume->CriarVolumeExtra(*vgHistorico, 4);
-        RegistrarVolume();
-    });
+    const QString codigoNovo = vgVolume->FinalizarComVolumeExtra(*vgHistorico, vgModoOperacao == moReconferencia);
     EncerrarFinalizacao();
     const std::unique_ptr<TSaidaVolume> novo = TSaidaVolume::PegarVolume(codigoNovo);
     TfrmErro::MostrarAviso(
@@ -238,18 +238,18 @@ void TfrmSaidaConferir::SolicitarLacres()
         AbortarFinalizacao();
 }
 
-void TfrmSaidaConferir::RegistrarVolume()
+void TfrmSaidaConferir::RegistrarVolume(bool pPendencias)
 {
     PrepararHistorico();
     if (vgModoOperacao == moConferencia)
-        vgVolume->RegistrarConferido(*vgHistorico);
+        vgVolume->RegistrarConferido(*vgHistorico, pPendencias);
     else
-        vgVolume->RegistrarReconferido(*vgHistorico);
+        vgVolume->RegistrarReconferido(*vgHistorico, pPendencias);
 }
 
-void TfrmSaidaConferir::RegistrarFinalizacao()
+void TfrmSaidaConferir::RegistrarFinalizacao(bool pPendencias)
 {
-    RegistrarVolume();
+    RegistrarVolume(pPendencias);
     EncerrarFinalizacao();
 }
 

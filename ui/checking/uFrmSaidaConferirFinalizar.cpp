@@ -8,6 +8,25 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+int PassoSeta(int pTecla)
+{
+    switch (pTecla) {
+    case Qt::Key_Down:
+    case Qt::Key_Right: return 1;
+    case Qt::Key_Up:
+    case Qt::Key_Left: return -1;
+    default: return 0;
+    }
+}
+
+int OpcaoPelaSeta(int pMarcada, int pFocada, int pPasso, int pTotal)
+{
+    const int partida = pMarcada >= 0 ? pMarcada : pFocada;
+    if (partida < 0)
+        return pPasso > 0 ? 0 : pTotal - 1;
+    return ((partida + pPasso) % pTotal + pTotal) % pTotal;
+}
+
 TfrmSaidaConferirFinalizar::TfrmSaidaConferirFinalizar(QWidget* pPai) : TfrmPadrao(pPai)
 {
     setWindowTitle(QStringLiteral("Finalizar Conferência"));
@@ -46,6 +65,19 @@ bool TfrmSaidaConferirFinalizar::FormKeyPress(QKeyEvent* pTecla)
 {
     if (pTecla->key() == Qt::Key_Return || pTecla->key() == Qt::Key_Enter) {
         btnOk->click();
+        return true;
+    }
+    // The arrows choose, as in every radio group: the option they reach is
+    // the one Enter confirms.
+    const int passo = PassoSeta(pTecla->key());
+    if (passo != 0) {
+        int focada = -1;
+        for (int i = 0; i < 3; ++i)
+            if (rbtOpcoes[i]->hasFocus())
+                focada = i;
+        const int opcao = OpcaoPelaSeta(FGrupo->checkedId(), focada, passo, 3);
+        rbtOpcoes[opcao]->setChecked(true);
+        rbtOpcoes[opcao]->setFocus(Qt::TabFocusReason);
         return true;
     }
     return TfrmPadrao::FormKeyPress(pTecla);

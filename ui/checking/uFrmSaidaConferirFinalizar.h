@@ -6,6 +6,13 @@ class QGroupBox;
 class QPushButton;
 class QRadioButton;
 
+// The step an arrow key takes in a list of options: 1 (Down, Right), -1 (Up,
+// Left), 0 for any other key.
+int PassoSeta(int pTecla);
+// The option an arrow step chooses among pTotal: the next from the checked
+// one, or from the focused one while none is checked, round the list.
+int OpcaoPelaSeta(int pMarcada, int pFocada, int pPasso, int pTotal);
+
 // What to do with a volume's pendencies when it is finished: print them,
 // finish short, or move them to a new volume. OK carries the chosen option;
 // Esc or the close box leave the check open.

@@ -168,6 +168,10 @@ void TfrmSaidaConferirLacreVincular::btnOkClick()
     // A seal scanned and not yet taken by the field is one of the list.
     if (!edtNumeroLacre->text().trimmed().isEmpty())
         edtNumeroLacreExit();
+    // Whatever keeps the dialog open (a "Não", a refusal) leaves the focus in
+    // the seal field, where the next scan goes, and not on OK, whose Enter
+    // would ask again.
+    edtNumeroLacre->setFocus();
     const int requeridos = QtdLacre();
     if (cdsLacres->QuantidadeRegistros() != requeridos) {
         if (!Prompts().Perguntar(QStringLiteral("Quantidade de Lacres inválida!\rEste Tipo de Caixa requer %1 lacre(s).")
@@ -191,6 +195,8 @@ void TfrmSaidaConferirLacreVincular::btnOkClick()
 void TfrmSaidaConferirLacreVincular::btnCancelarClick()
 {
     if (Prompts().Perguntar(QStringLiteral("Deseja CANCELAR a finalização da conferência?"),
-                            QStringLiteral("Confirmação"), TIcone::Aviso, true))
+                            QStringLiteral("Confirmação"), TIcone::Aviso, false))
         reject();
+    else
+        edtNumeroLacre->setFocus();
 }

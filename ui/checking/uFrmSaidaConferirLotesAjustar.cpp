@@ -245,6 +245,8 @@ void TfrmSaidaConferirLotesAjustar::LerProduto(const QString& pCodigo)
     try {
         vgProduto = TProduto::PegarProduto(codigo);
         edtProduto->setText(vgProduto->Nome());
+        // A long name shows its start, where products differ.
+        edtProduto->setCursorPosition(0);
         if (!cdsProdutos.Localizar(QStringLiteral("cdProduto"), vgProduto->Codigo()))
             GerarErro(QStringLiteral("Operação inválida!\r\nEste Produto não pertence a este Volume."));
         if (vgProduto->Controle() && vgProduto->Controle()->Codigo() == 3)

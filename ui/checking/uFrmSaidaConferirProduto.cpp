@@ -33,12 +33,16 @@ TTotais TotaisDoProduto(const TClientDataSet& pProdutos, qint64 pProduto)
     return t;
 }
 
-qint64 Inteiro(const QString& pTexto)
+// The quantity typed after F3 (or a closed case's): a whole number above zero,
+// for a quantity of 0 or less would look accepted and count nothing.
+qint64 Quantidade(const QString& pTexto)
 {
     bool ok = false;
     const qint64 valor = pTexto.trimmed().toLongLong(&ok);
     if (!ok)
-        throw EErro(QStringLiteral("'%1' is not a valid integer value").arg(pTexto));
+        throw EErro(QStringLiteral("Quantidade inválida!\r\n'%1' não é um número inteiro.").arg(pTexto));
+    if (valor <= 0)
+        throw EErro(QStringLiteral("Quantidade inválida!\r\nInforme uma quantidade maior que zero."));
     return valor;
 }
 
@@ -61,7 +65,7 @@ void TfrmSaidaConferir::LerProduto(const QString& pCodigo)
         } catch (const std::exception& e) {
             GerarErro(MensagemDe(e));
         }
-        edtProduto->setText(vgProduto->Nome());
+        MostrarNomeProduto(vgProduto->Nome());
         LocalizarProduto();
         const qint64 quantidade = QuantidadeDaLeitura();
         const TTotais totais = TotaisDoProduto(*cdsProdutos, vgProduto->Codigo());
@@ -168,8 +172,8 @@ void TfrmSaidaConferir::LocalizarProduto()
 qint64 TfrmSaidaConferir::QuantidadeDaLeitura() const
 {
     if (vgVolume->CaixaFechada())
-        return Inteiro(edtQuantidade->text());
-    const qint64 pacotes = edtQuantidade->text().trimmed().isEmpty() ? 1 : Inteiro(edtQuantidade->text());
+        return Quantidade(edtQuantidade->text());
+    const qint64 pacotes = edtQuantidade->text().trimmed().isEmpty() ? 1 : Quantidade(edtQuantidade->text());
     const qint64 embalagem = qMax(1, cdsProdutos->AsInteger(QStringLiteral("qtEmbalagem")));
     return embalagem == 1 ? pacotes * vgProduto->QtdEAN() : pacotes * embalagem;
 }

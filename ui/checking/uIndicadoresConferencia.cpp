@@ -64,3 +64,11 @@ TEscalaProdutividade EscalaProdutividade(int pMeta, int pAceitavel)
     e.Zonas = true;
     return e;
 }
+
+int FiguraVisor(int pValor, int pDigitos)
+{
+    int maior = 0;
+    for (int i = 0; i < pDigitos && maior < 100000000; ++i)
+        maior = maior * 10 + 9;
+    return qBound(-maior / 10, pValor, maior);
+}

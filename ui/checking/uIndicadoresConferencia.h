@@ -31,3 +31,8 @@ struct TEscalaProdutividade {
     bool Zonas = false;
 };
 TEscalaProdutividade EscalaProdutividade(int pMeta, int pAceitavel);
+
+// The figure a display of pDigitos digits shows for pValor: the largest it
+// holds when pValor has more digits (a display that overflows shows 0, which
+// reads as "nothing done" while the meter is green).
+int FiguraVisor(int pValor, int pDigitos);

@@ -226,7 +226,7 @@ void TfrmPadrao::Salvar()
 void TfrmPadrao::Excluir()
 {
     if (!Prompts().Perguntar(QStringLiteral("Deseja EXCLUIR o registro selecionado?"), QStringLiteral("Excluir"),
-                             TIcone::Aviso, true))
+                             TIcone::Aviso, false))
         return;
     RegistrarInformacao(QStringLiteral("Excluindo registro..."));
     PrepararHistorico();
@@ -245,7 +245,7 @@ void TfrmPadrao::Cancelar()
         return;
     }
     if (!Prompts().Perguntar(QStringLiteral("Deseja CANCELAR a digitação?"), QStringLiteral("Cancelar"),
-                             TIcone::Pergunta, true))
+                             TIcone::Pergunta, false))
         return;
     DesabilitarCampos();
     LimparCampos();

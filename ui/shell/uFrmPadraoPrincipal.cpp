@@ -16,6 +16,7 @@
 #include "ui/shell/uFrmSobre.h"
 #include "ui/shell/uIcones.h"
 #include "ui/shell/uPlataformaJanela.h"
+#include "ui/shell/uRitmoLeitor.h"
 #include "ui/users/uFrmLogin.h"
 #include "ui/users/uFrmUsuarioAlterarSenha.h"
 
@@ -25,6 +26,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -571,4 +573,16 @@ void TfrmPadraoPrincipal::OcultarJanelasAbertas()
     for (QWidget* imagem : FlowPanel1->findChildren<TBotaoImagem*>())
         imagem->deleteLater();
     ScrollBox1->hide();
+}
+
+// A scan that reaches the main window itself (no window open to take it, as
+// after the checking screen was closed) would be lost without a word: it
+// sounds the error, so the operator knows to open the screen and read again.
+void TfrmPadraoPrincipal::keyPressEvent(QKeyEvent* e)
+{
+    if (!FRitmo)
+        FRitmo = std::make_unique<TRitmoTeclado>();
+    if (FRitmo->EnterDeLeitura(*e))
+        TocarSomErro();
+    QMainWindow::keyPressEvent(e);
 }

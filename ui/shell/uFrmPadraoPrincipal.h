@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <memory>
 
+class TRitmoTeclado;
+
 class QAction;
 class QMdiArea;
 class QMdiSubWindow;
@@ -75,6 +77,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
     // The login, run once the message loop has started.
     void FormShow();
@@ -119,4 +122,5 @@ private:
     QTimer* Timer1 = nullptr;
     QString FArquivoRelatorios;
     bool FMostrada = false;
+    std::unique_ptr<TRitmoTeclado> FRitmo;
 };

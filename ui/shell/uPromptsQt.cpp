@@ -3,6 +3,7 @@
 #include "infra/uAplicacao.h"
 #include "infra/uFuncoes.h"
 #include "ui/shell/uFrmErro.h"
+#include "ui/shell/uRitmoLeitor.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -59,6 +60,9 @@ bool TPromptsQt::Perguntar(const QString& pTexto, const QString& pTitulo, TIcone
     QPushButton* nao = caixa.addButton(QStringLiteral("Não"), QMessageBox::NoRole);
     caixa.setDefaultButton(pPadraoSim ? sim : nao);
     caixa.setEscapeButton(nao);
+    // Only a person answers: a scan typed while the question is open (a label
+    // read twice when no beep was heard) sounds the error and leaves it open.
+    TBloqueioLeitura bloqueio;
     Mostrar(caixa);
     return caixa.clickedButton() == sim;
 }
