@@ -8,7 +8,7 @@
 #include "infra/uPrompts.h"
 #include "reports/uRelatorios.h"
 #include "ui/shell/uFrmPadrao.h"
-#include "ui/shell/uFrmPrincipal.h"
+#include "ui/main/uFrmPrincipal.h"
 #include "ui/shell/uPromptsQt.h"
 #include "ui/shell/uTraducao.h"
 

@@ -20,7 +20,7 @@
 #include "infra/uLoggerSingleton.h"
 #include "infra/uPrompts.h"
 #include "ui/checking/uFrmSaidaConferir.h"
-#include "ui/shell/uFrmPrincipal.h"
+#include "ui/main/uFrmPrincipal.h"
 
 #include <QApplication>
 #include <QFile>

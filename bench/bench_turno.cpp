@@ -10,7 +10,7 @@
 #include "infra/uDialeto.h"
 #include "infra/uPrompts.h"
 #include "ui/checking/uFrmSaidaConferir.h"
-#include "ui/shell/uFrmPrincipal.h"
+#include "ui/main/uFrmPrincipal.h"
 
 #include <QAction>
 #include <QApplication>

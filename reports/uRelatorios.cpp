@@ -4,7 +4,7 @@
 #include "reports/uFrmRelatorioSobrasConferencia.h"
 #include "reports/uTProjetoRelatorio.h"
 #include "reports/uTRelatorio.h"
-#include "ui/shell/uFabricaJanelas.h"
+#include "ui/main/uFabricaJanelas.h"
 #include "ui/shell/uMotorRelatorio.h"
 
 #include <memory>

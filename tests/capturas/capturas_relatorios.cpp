@@ -21,7 +21,7 @@
 #include "reports/uFrmRelatorioProdutividadeSaidaIndividual.h"
 #include "reports/uTProjetoRelatorio.h"
 #include "reports/uTRelatorio.h"
-#include "ui/shell/uFrmPrincipal.h"
+#include "ui/main/uFrmPrincipal.h"
 
 #include <QApplication>
 #include <QComboBox>

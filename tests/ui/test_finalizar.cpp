@@ -1,6 +1,6 @@
 #include "domain/uTUsuario.h"
 #include "infra/uClientDataSet.h"
-#include "ui/checking/uFrmErro.h"
+#include "ui/shell/uFrmErro.h"
 #include "ui/checking/uFrmSaidaConferir.h"
 #include "ui/checking/uFrmSaidaConferirFinalizar.h"
 #include "ui/checking/uFrmSaidaConferirLacreVincular.h"

@@ -4,7 +4,7 @@
 #include "infra/uAplicacao.h"
 #include "infra/uDmPrincipal.h"
 #include "tests/fixtures/banco/uBancoTeste.h"
-#include "ui/shell/uFrmPrincipal.h"
+#include "ui/main/uFrmPrincipal.h"
 #include "ui/users/uFrmLogin.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 #include "domain/uTUsuario.h"
 #include "tests/fixtures/banco/uBancoTeste.h"
 #include "tests/fixtures/banco/uCenario.h"
-#include "ui/shell/uFrmPrincipal.h"
+#include "ui/main/uFrmPrincipal.h"
 #include "ui/users/uFrmLogin.h"
 
 #include <QApplication>

@@ -8,12 +8,12 @@
 #include "infra/uErro.h"
 #include "infra/uFuncoes.h"
 #include "infra/uPrompts.h"
-#include "ui/checking/uFrmErro.h"
 #include "ui/checking/uFrmSaidaConferir.h"
 #include "ui/checking/uFrmSaidaConferirFinalizar.h"
 #include "ui/checking/uFrmSaidaConferirLacreVincular.h"
 #include "ui/checking/uIndicadoresConferencia.h"
 #include "ui/checking/uMedidor.h"
+#include "ui/shell/uFrmErro.h"
 
 #include <QHBoxLayout>
 #include <QLCDNumber>

@@ -2,7 +2,7 @@
 
 #include "infra/uAplicacao.h"
 #include "infra/uFuncoes.h"
-#include "ui/checking/uFrmErro.h"
+#include "ui/shell/uFrmErro.h"
 #include "ui/shell/uRitmoLeitor.h"
 
 #include <QApplication>

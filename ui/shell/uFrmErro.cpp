@@ -1,4 +1,4 @@
-#include "ui/checking/uFrmErro.h"
+#include "ui/shell/uFrmErro.h"
 
 #include "infra/uFuncoes.h"
 

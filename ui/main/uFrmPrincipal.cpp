@@ -1,8 +1,8 @@
-#include "ui/shell/uFrmPrincipal.h"
+#include "ui/main/uFrmPrincipal.h"
 
 #include "infra/uAplicacao.h"
 #include "ui/checking/uFrmSaidaConferir.h"
-#include "ui/shell/uFabricaJanelas.h"
+#include "ui/main/uFabricaJanelas.h"
 #include "ui/shell/uFrmNotasVersao.h"
 #include "ui/shell/uFrmPadrao.h"
 

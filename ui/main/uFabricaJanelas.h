@@ -5,9 +5,9 @@
 class QWidget;
 class TfrmPadrao;
 
-// Windows of the layers above the shell (the reports) that the main window
-// opens by class name: each layer registers its own at start-up, so the shell
-// never depends on them.
+// Windows of the layers above ui (the reports) that the main window opens by
+// class name: each layer registers its own at start-up, so ui never depends
+// on them.
 using TCriarJanela = std::function<TfrmPadrao*(QWidget* pPai)>;
 
 void RegistrarJanela(const QString& pClasse, TCriarJanela pCriar);

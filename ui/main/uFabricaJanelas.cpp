@@ -1,4 +1,4 @@
-#include "ui/shell/uFabricaJanelas.h"
+#include "ui/main/uFabricaJanelas.h"
 
 #include "infra/uErro.h"
 
