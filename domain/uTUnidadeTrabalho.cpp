@@ -24,7 +24,7 @@ int LerInteiroBloqueado(TQuery& pQuery, const QString& pParametro, qint64 pCodig
 
 }  // namespace
 
-// Taking a lock out of order is a fault of the program, not of the data: it
+// Guard: taking a lock out of order is a fault of the program, not of the data: it
 // is refused before any statement runs, so tests find it on any backend. The
 // stage is the transaction's: a lock already held may be taken again.
 void TUnidadeTrabalho::Avancar(TEtapa pEtapa, qint64 pCodigo)

@@ -92,6 +92,7 @@ void EmUnidadeTrabalho(F&& pPassos, TAposFalha pAposFalha = {})
             // Guard: pause and retry only after the owner's rollback.
             if (!dona)
                 RelancarComMesmaMensagem(e);
+            // Guard: the whole wait is bounded by the station's lock wait.
             const bool deNovo = tentativa < pAposFalha.Tentativas
                                 && relogio.elapsed() + pAposFalha.PausaMs < UnidadeTrabalho::EsperaTotalMs();
             if (deNovo || pAposFalha.Tentativas == 1)

@@ -60,7 +60,7 @@ void TTransacao::Desfazer()
     }
 }
 
-// Lock stage kept by the owner: a guard inside another one's transaction
+// Guard: the lock stage is kept by the owner: a guard inside another one's transaction
 // answers with the owner's locks (its own only when the transaction was
 // opened without a guard).
 TBloqueiosTransacao& TTransacao::Bloqueios()
