@@ -23,7 +23,7 @@
 #include "infra/uPrompts.h"
 #include "infra/uTransacao.h"
 #include "ui/checking/uFrmSaidaConferir.h"
-#include "ui/shell/uFrmPrincipal.h"
+#include "ui/main/uFrmPrincipal.h"
 
 #include <QAction>
 #include <QApplication>

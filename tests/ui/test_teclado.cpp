@@ -1,6 +1,6 @@
 #include "domain/uTSaidaVolume.h"
 #include "infra/uClientDataSet.h"
-#include "ui/checking/uFrmErro.h"
+#include "ui/shell/uFrmErro.h"
 #include "ui/checking/uFrmSaidaConferir.h"
 #include "ui/checking/uFrmSaidaConferirCaixaVincular.h"
 #include "ui/checking/uFrmSaidaConferirFinalizar.h"
