@@ -148,9 +148,9 @@ private:
     // the one the screen showed and the new total fits its units; how many
     // were written.
     int GravarContagensSeIguais(const TContagemLote* pContagens, size_t pQuantas);
-    // Whether the volume has the checking row of pContagem (read only when
-    // a write left a row unwritten).
-    bool LinhaConferenciaExiste(const TContagemLote& pContagem);
+    // Whether the volume has the checking row of pContagem without its new
+    // count (read only when a write left a row unwritten).
+    bool LinhaNaoGravada(const TContagemLote& pContagem);
     // The stored status by pQuery, kept as the volume's.
     int LerStatus(TQuery& pQuery);
     void RegistrarReconferencia(int pCodigoStatus, THistorico& pHistorico);

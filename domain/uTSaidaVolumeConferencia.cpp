@@ -141,7 +141,7 @@ int TSaidaVolume::GravarContagensSeIguais(const TContagemLote* pContagens, size_
     return escritas;
 }
 
-bool TSaidaVolume::LinhaConferenciaExiste(const TContagemLote& pContagem)
+bool TSaidaVolume::LinhaNaoGravada(const TContagemLote& pContagem)
 {
     TQuery& q = dmSaidaVolume->qryContagemLote;
     TFecharAoSair fechar{q};
@@ -151,7 +151,7 @@ bool TSaidaVolume::LinhaConferenciaExiste(const TContagemLote& pContagem)
         .Param(QStringLiteral("pCdEstoqueTipo"), pContagem.EstoqueTipo)
         .Param(QStringLiteral("pCdEndereco"), pContagem.Endereco);
     q.Abrir();
-    return !q.Eof();
+    return !q.Eof() && q.Campo(QStringLiteral("qtConferida")).AsInteger() != pContagem.Quantidade;
 }
 
 // The counts go only into a check still in progress; a failure is shown after
@@ -174,7 +174,7 @@ void TSaidaVolume::ConferirItens(const std::vector<TContagemLote>& pContagens)
                 // volume does not hold changes nothing; any other row left
                 // unwritten was stale or past its units.
                 for (size_t k = i; k < i + n; ++k)
-                    if (pContagens[k].Anterior >= 0 || LinhaConferenciaExiste(pContagens[k]))
+                    if (pContagens[k].Anterior >= 0 || LinhaNaoGravada(pContagens[k]))
                         throw ERecusa(QStringLiteral("Operação não concluída!\rOutra estação conferiu este Produto ao "
                                                      "mesmo tempo. A lista foi atualizada: leia o Produto novamente."));
             }
