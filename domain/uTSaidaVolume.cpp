@@ -1,6 +1,7 @@
 #include "domain/uTSaidaVolume.h"
 
 #include "domain/data/uDmSaidaVolume.h"
+#include "domain/uCodigos.h"
 #include "domain/uTCaixa.h"
 #include "domain/uTCaixaTipo.h"
 #include "domain/uTHistorico.h"
@@ -137,7 +138,7 @@ void TSaidaVolume::SetCaixa(std::unique_ptr<TCaixa> pCaixa) { Substituir(FCaixa,
 bool TSaidaVolume::CaixaFechada()
 {
     TCaixaTipo* tipo = TipoCaixa();
-    return tipo && tipo->Codigo() == 0;
+    return tipo && tipo->Codigo() == tcCaixaFechada;
 }
 
 void TSaidaVolume::ExecutarNoVolume(TQuery& pQuery)
@@ -229,7 +230,7 @@ QString TSaidaVolume::NomeStatusGravado()
 
 void TSaidaVolume::SalvarAuditoria(THistorico& pHistorico, const QString& pObservacao)
 {
-    pHistorico.SetCodigoFuncao(30);
+    pHistorico.SetCodigoFuncao(fnAlterarStatusVolume);
     pHistorico.SetCodigoRegistro(FCodigo);
     pHistorico.SetObservacao(pObservacao);
     pHistorico.Salvar();
@@ -246,7 +247,7 @@ void TSaidaVolume::AlterarStatus(int pCodigoStatus, THistorico& pHistorico)
         [&](TUnidadeTrabalho& pUnidade) {
             QString observacao = pHistorico.Observacao();
             // Codes above 100 belong to the re-check cycle: only the audit entry.
-            if (pCodigoStatus <= 100) {
+            if (pCodigoStatus < svEmReconferencia) {
                 // The order's status is derived below from all its volumes.
                 pUnidade.BloquearSaidaEVolume(FCodigoSaida, FCodigo);
                 TQuery& alterar = dmSaidaVolume->qryAlterarStatus;
@@ -256,9 +257,9 @@ void TSaidaVolume::AlterarStatus(int pCodigoStatus, THistorico& pHistorico)
                 const QDateTime quando = pHistorico.DataHora();
                 GravarHistorico(pCodigoStatus, pHistorico.CodigoUsuario(),
                                 quando.isValid() ? quando.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString());
-                if (pCodigoStatus == 9 || pCodigoStatus == 10) {
+                if (pCodigoStatus == svEmTransito || pCodigoStatus == svEntregue) {
                     TQuery& caixa = dmSaidaVolume->qryAtualizarStatusCaixa;
-                    caixa.Param(QStringLiteral("pCdCaixaStatus"), pCodigoStatus == 9 ? 5 : 3);
+                    caixa.Param(QStringLiteral("pCdCaixaStatus"), pCodigoStatus == svEmTransito ? scEmTransito : scNaLoja);
                     ExecutarNoVolume(caixa);
                 }
                 observacao = NomeStatusGravado();
