@@ -1,4 +1,5 @@
 #include "app/uInicializacao.h"
+#include "ui/shell/uFrmAguarde.h"
 
 #include "domain/uModulosDados.h"
 #include "ui/checking/uFrmSaidaConferirLacreVincular.h"
@@ -52,6 +53,9 @@ void ConfigurarAplicacao()
 
 void CriarObjetos(const QStringList& pArgumentos)
 {
+    // A lost session is opened again by the next operation, with the wait
+    // window up while it waits.
+    TfrmAguarde::MostrarNaReconexao();
     ModulosDados::Criar();
     Relatorios::Instalar();
     // An error of the main window's creation is shown and the sequence goes on.

@@ -9,6 +9,7 @@
 #include "domain/uTHistorico.h"
 #include "domain/uTProduto.h"
 #include "domain/uTSaidaVolume.h"
+#include "infra/uDialeto.h"
 #include "infra/uErro.h"
 
 #include <QProcess>
@@ -17,8 +18,8 @@ using namespace VolumeGrande;
 
 namespace {
 
-const int kLeituras = 300;
-const int kRodadas[] = {1, 2, 4, 8};
+int kLeituras = 300;
+std::vector<int> kRodadas = {1, 2, 4, 8};
 
 // A station: its own volume, kLeituras scans; prints its samples.
 int Estacao(const QString& pPasta, qint64 pVolume)
@@ -66,7 +67,8 @@ bool Rodada(const QString& pPasta, int pEstacoes, qint64 pPrimeiroVolume)
         estacoes.push_back(std::make_unique<QProcess>());
         estacoes.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         estacoes.back()->start(QCoreApplication::applicationFilePath(),
-                               {QStringLiteral("--estacao"), pPasta, QString::number(pPrimeiroVolume + e)});
+                               {QStringLiteral("--estacao"), pPasta, QString::number(pPrimeiroVolume + e),
+                                QStringLiteral("--leituras"), QString::number(kLeituras)});
     }
     TAmostras todas;
     int falhas = 0;
@@ -98,7 +100,12 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.contains(QStringLiteral("--curto")))  // a proof that it runs, not figures
+        kLeituras = 20, kRodadas = {1, 2};
     const int estacao = int(args.indexOf(QStringLiteral("--estacao")));
+    const int leituras = int(args.indexOf(QStringLiteral("--leituras")));
+    if (leituras >= 0 && leituras + 1 < args.size())
+        kLeituras = args.at(leituras + 1).toInt();
     if (estacao >= 0 && estacao + 2 < args.size())
         return Estacao(args.at(estacao + 1), args.at(estacao + 2).toLongLong());
 
@@ -109,11 +116,12 @@ int main(int argc, char** argv)
     for (int n : kRodadas)
         volumes += n;
     Criar(volumes);
+    const QString backend = dmPrincipal->EhSqlite() ? QStringLiteral("embedded database") : dmPrincipal->Dialeto().Nome();
     ModulosDados::Destruir();
 
-    std::printf("stations scanning their own volume of %d products x 2 lots, one embedded database file, "
+    std::printf("stations scanning their own volume of %d products x 2 lots, one database (%s), "
                 "%d scans each (lookup, count, the product's rows)\n",
-                kProdutos, kLeituras);
+                kProdutos, qUtf8Printable(backend), kLeituras);
     std::printf("%8s %8s %10s %10s %10s %10s %8s\n", "stations", "scans", "median ms", "p90 ms", "p99 ms", "max ms",
                 "failed");
     qint64 primeiro = kVolumeBase;

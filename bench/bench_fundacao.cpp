@@ -7,6 +7,7 @@
 #include "domain/uModulosDados.h"
 #include "domain/uTParametro.h"
 #include "infra/uAplicacao.h"
+#include "infra/uDialeto.h"
 #include "infra/uDmPrincipal.h"
 #include "infra/uLoggerSingleton.h"
 
@@ -48,18 +49,20 @@ double CustoPorComando(int pRodadas, int pComandos)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    const bool curto = app.arguments().contains(QStringLiteral("--curto"));  // a proof that it runs
+    const int criacoes = curto ? 2 : 15, rodadas = curto ? 1 : 7, comandos = curto ? 50 : 2000;
     QTemporaryDir pasta;
     if (!UsarCopiaDoDemo(pasta))
         return 1;
 
     std::vector<double> criacao;
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < criacoes; ++i) {
         DefinirNivelLog(pasta, "INFO");
         QElapsedTimer t;
         t.start();
         ModulosDados::Criar();
         criacao.push_back(double(t.nsecsElapsed()) / 1e6);
-        if (i < 14)
+        if (i < criacoes - 1)
             ModulosDados::Destruir();
     }
     if (!dmPrincipal || !dmPrincipal->Conectado()) {
@@ -68,13 +71,14 @@ int main(int argc, char** argv)
     }
 
     DefinirNivelLog(pasta, "INFO");
-    CustoPorComando(1, 500);  // warm-up
-    const double info = CustoPorComando(7, 2000);
+    CustoPorComando(1, comandos / 4);  // warm-up
+    const double info = CustoPorComando(rodadas, comandos);
     DefinirNivelLog(pasta, "DEBUG");
-    const double debug = CustoPorComando(7, 2000);
+    const double debug = CustoPorComando(rodadas, comandos);
     DefinirNivelLog(pasta, "INFO");
-    const double info2 = CustoPorComando(7, 2000);
+    const double info2 = CustoPorComando(rodadas, comandos);
 
+    std::printf("backend: %s\n", dmPrincipal->EhSqlite() ? "embedded database" : qUtf8Printable(dmPrincipal->Dialeto().Nome()));
     std::printf("data modules created (44, with connection): median %.2f ms over %zu runs\n", Mediana(criacao),
                 criacao.size());
     std::printf("one statement, log INFO : %.1f us (again after DEBUG: %.1f us)\n", info, info2);

@@ -45,7 +45,7 @@ using namespace VolumeGrande;
 namespace {
 
 const int kVolumes = 6;
-const int kLeituras = 500;
+int kLeituras = 500;
 
 // The bare floor: the engine's statements, prepared once, bound and run
 // through Qt SQL with nothing around them.
@@ -94,10 +94,14 @@ QList<double> Rodar(const QStringList& pArgumentos)
         std::fprintf(stderr, "bench_motor %s failed\n", qUtf8Printable(pArgumentos.join(' ')));
         return valores;
     }
-    for (const QByteArray& linha : filho.readAllStandardOutput().split('\n'))
+    static bool backendDito = false;
+    for (const QByteArray& linha : filho.readAllStandardOutput().split('\n')) {
+        if (linha.startsWith("backend: ") && !backendDito)
+            backendDito = true, std::printf("%s\n", linha.constData());
         if (linha.startsWith("RESUMO "))
             for (const QByteArray& v : linha.mid(7).simplified().split(' '))
                 valores << v.toDouble();
+    }
     return valores;
 }
 
@@ -111,18 +115,23 @@ int CompararTamanhos()
 {
     // "scan": lookup, count and both whole lists (the figure of earlier
     // versions); "screen scan": what the screen does now, the product's rows.
-    std::printf("%-14s %8s %10s %12s %12s %12s %12s %12s %12s %12s\n", "database", "products", "open ms",
-                "scan med ms", "scan p99 ms", "fin. short", "fin. whole", "fin. new vol", "screen scan",
-                "scr. scan p99");
     QList<double> demo300;
-    for (int produtos : {30, 300, 3000}) {
-        const QList<double> v = Rodar({QStringLiteral("--produtos"), QString::number(produtos)});
+    const bool curto = QCoreApplication::arguments().contains(QStringLiteral("--curto"));
+    const QStringList extra = curto ? QStringList{QStringLiteral("--curto")} : QStringList{};
+    for (int produtos : curto ? std::vector<int>{30} : std::vector<int>{30, 300, 3000}) {
+        const QList<double> v = Rodar(QStringList{QStringLiteral("--produtos"), QString::number(produtos)} + extra);
         if (v.size() < 9)
             return 1;
+        if (produtos == 30)
+            std::printf("%-14s %8s %10s %12s %12s %12s %12s %12s %12s %12s\n", "database", "products", "open ms",
+                        "scan med ms", "scan p99 ms", "fin. short", "fin. whole", "fin. new vol", "screen scan",
+                        "scr. scan p99");
         Imprimir("demo", v);
         if (produtos == 300)
             demo300 = v;
     }
+    if (curto)
+        return 0;
     const QList<double> h = Rodar({QStringLiteral("--produtos"), QStringLiteral("300"), QStringLiteral("--historico")});
     if (h.size() < 9)
         return 1;
@@ -140,12 +149,18 @@ int main(int argc, char** argv)
     if (!app.arguments().contains(QStringLiteral("--produtos")))
         return CompararTamanhos();
     LerTamanho(app.arguments());
+    if (app.arguments().contains(QStringLiteral("--curto")))  // a proof that it runs, not figures
+        kLeituras = 40;
     QTemporaryDir pasta;
     if (!ConectarCopiaDoDemo(pasta))
         return 1;
     if (app.arguments().contains(QStringLiteral("--historico")))
         HistoricoAno::GerarHistorico();
-    Criar(kVolumes);
+    // Every lot takes all the scans that may fall on it: a small volume gets
+    // each of its products many times, and a count above the lot's units is
+    // refused.
+    const int porLote = std::max(10, kLeituras / kProdutos + 2);
+    Criar(kVolumes, porLote);
     THistorico historico;
     historico.SetCodigoUsuario(12);
 
@@ -209,7 +224,7 @@ int main(int argc, char** argv)
             std::vector<TContagemLote> contagens;
             for (int i = 0; i < kProdutos; ++i)
                 for (int l = 0; l < 2; ++l)
-                    contagens.push_back({Lote(i, l), 4, 0, forma == 1 ? 10 : (l == 0 ? 10 : 0)});
+                    contagens.push_back({Lote(i, l), 4, 0, forma == 1 ? porLote : (l == 0 ? porLote : 0)});
             vol.ConferirItens(contagens);
         }
         TAmostras& amostras = forma == 0 ? finalizar : forma == 1 ? completo : novoVolume;
@@ -221,6 +236,8 @@ int main(int argc, char** argv)
         }));
     }
 
+    std::printf("backend: %s\n",
+                dmPrincipal->EhSqlite() ? "embedded database" : qUtf8Printable(dmPrincipal->Dialeto().Nome()));
     std::printf("volume of %d products x 2 lots, %s, log INFO\n", kProdutos,
                 dmPrincipal->EhSqlite() ? "embedded database" : qPrintable(dmPrincipal->Dialeto().Nome()));
     std::printf("open (PegarVolume, IniciarConferencia, 2 lists): median %.2f ms over %d volumes\n",

@@ -8,6 +8,7 @@
 #include "domain/uModulosDados.h"
 #include "domain/uTSaida.h"
 #include "infra/uAplicacao.h"
+#include "infra/uDialeto.h"
 #include "infra/uDmPrincipal.h"
 
 #include "bench/uHistoricoAno.h"
@@ -30,7 +31,7 @@ using namespace HistoricoAno;
 
 namespace {
 
-const int kRodadas = 15;
+int kRodadas = 15;
 
 double Medir(int pTipo, int& pLinhas)
 {
@@ -45,6 +46,10 @@ double Medir(int pTipo, int& pLinhas)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (app.arguments().contains(QStringLiteral("--curto"))) {  // a proof that it runs, not figures
+        HistoricoAno::kVolumes = 2000;
+        kRodadas = 2;
+    }
     QTemporaryDir pasta;
     if (!ConectarCopiaDoDemo(pasta))
         return 1;
@@ -52,6 +57,7 @@ int main(int argc, char** argv)
     QElapsedTimer geracao;
     geracao.start();
     GerarHistorico();
+    std::printf("backend: %s\n", dmPrincipal->EhSqlite() ? "embedded database" : qUtf8Printable(dmPrincipal->Dialeto().Nome()));
     std::printf("history of %d volumes, %d users, 1-2 lot rows each, over 365 days: built in %.1f s\n", kVolumes,
                 kUsuarios, double(geracao.elapsed()) / 1000.0);
 

@@ -5,6 +5,9 @@
 // rows updated, colours and labels painted). The same scans through the
 // checking engine alone (lookup, count, the product's rows), on an identical
 // volume, give the engine's own time.
+// Without "--produtos N" it runs itself for 300 and 3,000 products and
+// prints the ratio of their scan medians: the screen's cost of a scan must
+// not grow with the volume. "--curto": 20 scans, 30 and 300 products.
 #include "bench/uPastaDemo.h"
 #include "bench/uVolumeGrande.h"
 #include "domain/uModulosDados.h"
@@ -13,6 +16,7 @@
 #include "domain/uTSaidaVolume.h"
 #include "domain/uTUsuario.h"
 #include "infra/uAplicacao.h"
+#include "infra/uDialeto.h"
 #include "infra/uLoggerSingleton.h"
 #include "infra/uPrompts.h"
 #include "ui/checking/uFrmSaidaConferir.h"
@@ -22,13 +26,14 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace VolumeGrande;
 
 namespace {
 
-const int kLeituras = 300;
+int kLeituras = 300;
 
 // Nothing may wait for an operator: every message is counted and let pass.
 class TPromptsSilencioso : public IPrompts {
@@ -49,6 +54,36 @@ void Enter(QWidget* pCampo)
 
 int Produto(int n) { return (n * 7) % kProdutos; }
 
+// Runs this program for each size, shows its output and compares the scan
+// medians.
+int CompararTamanhos(bool pCurto)
+{
+    const std::vector<int> tamanhos = pCurto ? std::vector<int>{30, 300} : std::vector<int>{300, 3000};
+    std::vector<double> medianas;
+    for (int produtos : tamanhos) {
+        QProcess filho;
+        filho.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QStringList argumentos{QStringLiteral("--produtos"), QString::number(produtos)};
+        if (pCurto)
+            argumentos << QStringLiteral("--curto");
+        filho.start(QCoreApplication::applicationFilePath(), argumentos);
+        if (!filho.waitForFinished(-1) || filho.exitCode() != 0) {
+            std::fprintf(stderr, "bench_tela --produtos %d failed\n", produtos);
+            return 1;
+        }
+        const QByteArray saida = filho.readAllStandardOutput();
+        std::printf("%s", saida.constData());
+        for (const QByteArray& linha : saida.split('\n'))
+            if (linha.startsWith("RESUMO "))
+                medianas.push_back(linha.mid(7).toDouble());
+    }
+    if (medianas.size() != tamanhos.size())
+        return 1;
+    std::printf("scan median at %d products / at %d products: %.2f\n", tamanhos[1], tamanhos[0],
+                medianas[1] / medianas[0]);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -56,7 +91,12 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const bool curto = app.arguments().contains(QStringLiteral("--curto"));  // a proof that it runs
+    if (!app.arguments().contains(QStringLiteral("--produtos")))
+        return CompararTamanhos(curto);
     LerTamanho(app.arguments());
+    if (curto)
+        kLeituras = 20;
     QTemporaryDir pasta;
     TPromptsSilencioso prompts;
     DefinirPrompts(&prompts);
@@ -132,7 +172,8 @@ int main(int argc, char** argv)
         }));
     }
 
-    std::printf("checking screen, offscreen, volume of %d products x 2 lots, embedded database\n", kProdutos);
+    std::printf("checking screen, offscreen, volume of %d products x 2 lots, %s\n", kProdutos,
+                dmPrincipal->EhSqlite() ? "embedded database" : qUtf8Printable(dmPrincipal->Dialeto().Nome()));
     std::printf("open a volume (code + Enter to ready): %.2f ms (engine alone: %.2f ms)\n", abrir, abrirMotor);
     std::printf("one scan, Enter to ready:  median %.2f ms, p99 %.2f ms over %d scans\n", leitura.Mediana(),
                 leitura.Percentil(0.99), kLeituras);
@@ -142,7 +183,8 @@ int main(int argc, char** argv)
     std::printf("one scan with the log at DEBUG: median %.2f ms, at INFO: %.2f ms; DEBUG / INFO %.2f\n",
                 emDebug.Mediana(), emInfo.Mediana(), emDebug.Mediana() / emInfo.Mediana());
     std::printf("messages shown during the run: %d\n", prompts.Mensagens);
+    std::printf("RESUMO %.4f\n", leitura.Mediana());
     tela.hide();
     DefinirPrompts(nullptr);
-    return 0;
+    return prompts.Mensagens == 0 ? 0 : 1;  // a refused scan: the figures are not of scans
 }

@@ -7,6 +7,7 @@
 #include "bench/uPastaDemo.h"
 #include "bench/uVolumeGrande.h"
 #include "domain/uTUsuario.h"
+#include "infra/uDialeto.h"
 #include "infra/uPrompts.h"
 #include "ui/checking/uFrmSaidaConferir.h"
 #include "ui/main/uFrmPrincipal.h"
@@ -22,7 +23,7 @@ using namespace VolumeGrande;
 
 namespace {
 
-const int kVolumesTurno = 50;
+int kVolumesTurno = 50;
 
 // The operator says yes to finishing; nothing else is asked in a clean shift.
 class TPromptsTurno : public IPrompts {
@@ -69,6 +70,8 @@ int main(int argc, char** argv)
     if (!ConectarCopiaDoDemo(pasta, {"D8EDO.rav"}))
         return 1;
     kProdutos = 100;
+    if (app.arguments().contains(QStringLiteral("--curto")))  // a proof that it runs, not figures
+        kVolumesTurno = 3, kProdutos = 10;
     Criar(kVolumesTurno, 1);
 
     TfrmPrincipal principal({QStringLiteral("-q8")});
@@ -105,8 +108,9 @@ int main(int argc, char** argv)
             memoriaPrimeiro = MemoriaResidenteMb();
     }
     const double memoriaUltimo = MemoriaResidenteMb();
-    std::printf("a shift at the checking screen, offscreen: %d volumes of %d products, %d scans, embedded database\n",
-                kVolumesTurno, kProdutos, leituras);
+    std::printf("a shift at the checking screen, offscreen: %d volumes of %d products, %d scans, %s\n",
+                kVolumesTurno, kProdutos, leituras,
+                dmPrincipal->EhSqlite() ? "embedded database" : qUtf8Printable(dmPrincipal->Dialeto().Nome()));
     std::printf("resident memory after the first volume %.1f MB, after the last %.1f MB: grew %.1f MB\n",
                 memoriaPrimeiro, memoriaUltimo, memoriaUltimo - memoriaPrimeiro);
     std::printf("scan of the first volume: median %.2f ms, p99 %.2f ms; of the last: median %.2f ms, p99 %.2f ms\n",

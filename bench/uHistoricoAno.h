@@ -13,7 +13,7 @@
 
 namespace HistoricoAno {
 
-const int kVolumes = 200000;
+inline int kVolumes = 200000;  // fewer in a short run
 const int kUsuarios = 50;
 const int kVolumesPorSaida = 10;
 const int kUsuarioBase = 1000;

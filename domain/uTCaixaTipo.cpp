@@ -20,6 +20,13 @@ std::unique_ptr<TCaixaTipo> TCaixaTipo::PegarTipoCaixa(int pCodigo)
         q.Fechar();
         FalharBusca("TCaixaTipo", QStringLiteral("Código do Tipo de Caixa não encontrado!"));
     }
+    auto tipo = DaLinha(q);
+    q.Fechar();
+    return tipo;
+}
+
+std::unique_ptr<TCaixaTipo> TCaixaTipo::DaLinha(const TQuery& q)
+{
     auto campo = [&q](const char* pNome) { return q.Campo(QLatin1String(pNome)); };
     auto tipo = std::make_unique<TCaixaTipo>();
     tipo->FCodigo = campo("cdCaixaTipo").AsInteger();
@@ -38,6 +45,5 @@ std::unique_ptr<TCaixaTipo> TCaixaTipo::PegarTipoCaixa(int pCodigo)
     status->SetCodigo(campo("cdCaixaTipoStatus").AsInteger());
     status->SetNome(campo("nmCaixaTipoStatus").AsString());
     tipo->FStatus = std::move(status);
-    q.Fechar();
     return tipo;
 }

@@ -6,6 +6,8 @@
 
 // A box type: whether its boxes are tracked one by one and how many seals a
 // box takes. Type 0 is the closed case, looked up like any other.
+class TQuery;
+
 class TCaixaTipo : public TPadrao {
 public:
     TCaixaTipo();
@@ -13,6 +15,9 @@ public:
     // The type by code; raises "Código do Tipo de Caixa não encontrado!" (and
     // logs it).
     static std::unique_ptr<TCaixaTipo> PegarTipoCaixa(int pCodigo);
+    // The box type of the current row of a statement that reads it with the
+    // columns of qryPegarTipoCaixa (a volume read with its box type).
+    static std::unique_ptr<TCaixaTipo> DaLinha(const TQuery& pQuery);
 
     int Codigo() const { return FCodigo; }
     void SetCodigo(int p) { FCodigo = p; }

@@ -84,6 +84,20 @@ void TSaida::AtualizarStatus()
     });
 }
 
+void TSaida::AtualizarStatus(qint64 pCodigo)
+{
+    TSaida saida;
+    saida.FCodigo = pCodigo;
+    EmTransacao([&] {
+        if (const std::optional<int> status = saida.StatusAGravar()) {
+            TQuery& q = dmSaida->qryAtualizarStatus;
+            q.Param(QStringLiteral("pCdSaidaStatus"), *status);
+            q.Param(QStringLiteral("pCdSaida"), pCodigo);
+            q.Executar();
+        }
+    });
+}
+
 std::optional<int> TSaida::StatusAGravar() const
 {
     TQuery& q = dmSaida->qryStatusVolumes;
@@ -98,12 +112,18 @@ std::optional<int> TSaida::StatusAGravar() const
     const int maximo = q.Campo(QStringLiteral("Maximo")).AsInteger();
     const int tipo = q.Campo(QStringLiteral("cdSaidaTipo")).AsInteger();
     const bool emReconferencia = q.Campo(QStringLiteral("EmReconferencia")).AsInteger() > 0;
+    const int gravado = q.Campo(QStringLiteral("cdSaidaStatus")).AsInteger();
     q.Fechar();
     // Every volume in expedition but some in the re-check cycle: the order
     // stays as it was until the re-checks end.
-    if (minimo == 7 && emReconferencia)
+    if (minimo == svRegistradoExpedicao && emReconferencia)
         return std::nullopt;
-    return StatusDerivado(minimo, maximo, tipo);
+    // A status already stored is not written again (a round trip saved on
+    // most volumes of an order).
+    const std::optional<int> derivado = StatusDerivado(minimo, maximo, tipo);
+    if (derivado && *derivado == gravado)
+        return std::nullopt;
+    return derivado;
 }
 
 // A stored status without a row in tbSaidaStatus reads as code 0, no name.

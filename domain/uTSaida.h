@@ -31,6 +31,9 @@ public:
     // Derives the order's status from its volumes, stores it and refreshes
     // Status(); runs inside the caller's transaction when one is open.
     void AtualizarStatus();
+    // The same for an order not held in memory: derived and stored, not read
+    // back (two statements fewer than reading the order and its new status).
+    static void AtualizarStatus(qint64 pCodigo);
     // True once the order is in expedition, finished or cancelled (status 4,
     // 5 or 6): handed to the ERP. Re-derives the status first.
     bool Integrada();

@@ -92,9 +92,14 @@ std::unique_ptr<TSaidaVolume> TSaidaVolume::PegarVolume(const QString& pCodigo)
     const TCampo tipo = q.Campo(QStringLiteral("cdCaixaTipo"));
     v->FCodigoTipoCaixa = tipo.IsNull() ? -1 : tipo.AsInteger();
     v->FCodigoCaixa = q.Campo(QStringLiteral("cdCaixa")).AsInt64();
+    v->FCodigoRota = q.Campo(QStringLiteral("cdRota")).AsInteger();
+    // A type without its row (or its status's) is left to TipoCaixa(), which
+    // reports it when asked.
+    if (v->FCodigoTipoCaixa >= 0 && !q.Campo(QStringLiteral("cdCaixaTipoStatus")).IsNull())
+        v->FTipoCaixa = TCaixaTipo::DaLinha(q);
     q.Fechar();
     // A check in progress is opened as the check it is now.
-    if (v->FCodigoStatus == 5 || v->FCodigoStatus == 101)
+    if (v->FCodigoStatus == svEmConferencia || v->FCodigoStatus == svEmReconferencia)
         v->LerInicioConferencia(v->FCodigoStatus);
     return v;
 }
@@ -190,7 +195,7 @@ void TSaidaVolume::ExigirStatusLido(int pLido, int pAtual, std::initializer_list
 // Counts, lot splits, seals and the extra volume belong to a check in progress.
 void TSaidaVolume::ExigirEmConferencia(int pAtual)
 {
-    if (pAtual != 5 && pAtual != 101)
+    if (pAtual != svEmConferencia && pAtual != svEmReconferencia)
         RecusarVolumeAlterado(pAtual);
 }
 
@@ -206,26 +211,47 @@ int TSaidaVolume::LerStatus(TQuery& pQuery)
     return status;
 }
 
+// One entry per volume, status and user: a new one, or the time of the one
+// there renewed (one statement when the entry is new, the usual case).
 void TSaidaVolume::GravarHistorico(int pCodigoStatus, int pCodigoUsuario, const QString& pDataHora)
 {
-    for (TQuery* q : {&dmSaidaVolume->qryAtualizarHistorico, &dmSaidaVolume->qryInserirHistorico}) {
-        q->Param(QStringLiteral("pCdVolume"), FCodigo)
+    auto parametros = [&](TQuery& q) -> TQuery& {
+        return q.Param(QStringLiteral("pCdVolume"), FCodigo)
             .Param(QStringLiteral("pCdVolumeStatus"), pCodigoStatus)
             .Param(QStringLiteral("pCdUsuario"), pCodigoUsuario)
             .Param(QStringLiteral("pDataHora"), pDataHora);
-        q->Executar();
+    };
+    TQuery& inserir = parametros(dmSaidaVolume->qryInserirHistorico);
+    bool inserida = false;
+    {
+        TFecharAoSair fechar{inserir};
+        inserir.Abrir();
+        inserida = !inserir.Eof();
     }
+    if (!inserida)
+        parametros(dmSaidaVolume->qryAtualizarHistorico).Executar();
 }
 
-QString TSaidaVolume::NomeStatusGravado()
+// The status names are a code table: read once per connection, not at every
+// status change (each read is a round trip to the server). Empty for a code
+// without a row.
+QString TSaidaVolume::NomeDoStatus(int pCodigo)
 {
-    TQuery& q = dmSaidaVolume->qryNomeStatus;
-    q.Fechar();
-    q.Param(QStringLiteral("pCdVolume"), FCodigo);
-    q.Abrir();
-    const QString nome = q.Eof() ? QString() : q.Campo(QStringLiteral("nmVolumeStatus")).AsString();
-    q.Fechar();
-    return nome;
+    static QHash<int, QString> nomes;
+    static quint64 geracao = 0;
+    if (nomes.isEmpty() || geracao != dmPrincipal->Geracao()) {
+        TQuery& q = dmSaidaVolume->qryNomesStatus;
+        TFecharAoSair fechar{q};
+        q.Fechar();
+        q.Abrir();
+        QHash<int, QString> lidos;
+        for (; !q.Eof(); q.Proximo())
+            lidos.insert(q.Campo(QStringLiteral("cdVolumeStatus")).AsInteger(),
+                         q.Campo(QStringLiteral("nmVolumeStatus")).AsString());
+        nomes = lidos;
+        geracao = dmPrincipal->Geracao();
+    }
+    return nomes.value(pCodigo);
 }
 
 void TSaidaVolume::SalvarAuditoria(THistorico& pHistorico, const QString& pObservacao)
@@ -245,32 +271,40 @@ void TSaidaVolume::AlterarStatus(int pCodigoStatus, THistorico& pHistorico)
     aposFalha.PausaMs = PausaAposFalhaMs;
     EmUnidadeTrabalho(
         [&](TUnidadeTrabalho& pUnidade) {
-            QString observacao = pHistorico.Observacao();
-            // Codes above 100 belong to the re-check cycle: only the audit entry.
-            if (pCodigoStatus < svEmReconferencia) {
-                // The order's status is derived below from all its volumes.
+            // The order's status is derived from all its volumes: its row first.
+            if (pCodigoStatus < svEmReconferencia)
                 pUnidade.BloquearSaidaEVolume(FCodigoSaida, FCodigo);
-                TQuery& alterar = dmSaidaVolume->qryAlterarStatus;
-                alterar.Param(QStringLiteral("pCdVolume"), FCodigo)
-                    .Param(QStringLiteral("pCdVolumeStatus"), pCodigoStatus);
-                alterar.Executar();
-                const QDateTime quando = pHistorico.DataHora();
-                GravarHistorico(pCodigoStatus, pHistorico.CodigoUsuario(),
-                                quando.isValid() ? quando.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString());
-                if (pCodigoStatus == svEmTransito || pCodigoStatus == svEntregue) {
-                    TQuery& caixa = dmSaidaVolume->qryAtualizarStatusCaixa;
-                    caixa.Param(QStringLiteral("pCdCaixaStatus"), pCodigoStatus == svEmTransito ? scEmTransito : scNaLoja);
-                    ExecutarNoVolume(caixa);
-                }
-                observacao = NomeStatusGravado();
-                FStatus.reset();
-                FCodigoStatus = pCodigoStatus;
-                if (TSaida* saida = Saida())
-                    saida->AtualizarStatus();
-            }
-            SalvarAuditoria(pHistorico, observacao);
+            GravarNovoStatus(pCodigoStatus, pHistorico);
         },
         aposFalha);
+}
+
+void TSaidaVolume::GravarNovoStatus(int pCodigoStatus, THistorico& pHistorico)
+{
+    QString observacao = pHistorico.Observacao();
+    // Codes above 100 belong to the re-check cycle: only the audit entry.
+    if (pCodigoStatus < svEmReconferencia) {
+        TQuery& alterar = dmSaidaVolume->qryAlterarStatus;
+        alterar.Param(QStringLiteral("pCdVolume"), FCodigo).Param(QStringLiteral("pCdVolumeStatus"), pCodigoStatus);
+        alterar.Executar();
+        const QDateTime quando = pHistorico.DataHora();
+        GravarHistorico(pCodigoStatus, pHistorico.CodigoUsuario(),
+                        quando.isValid() ? quando.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString());
+        if (pCodigoStatus == svEmTransito || pCodigoStatus == svEntregue) {
+            TQuery& caixa = dmSaidaVolume->qryAtualizarStatusCaixa;
+            caixa.Param(QStringLiteral("pCdCaixaStatus"), pCodigoStatus == svEmTransito ? scEmTransito : scNaLoja);
+            ExecutarNoVolume(caixa);
+        }
+        observacao = NomeDoStatus(pCodigoStatus);
+        FStatus.reset();
+        FCodigoStatus = pCodigoStatus;
+        // An order already read is kept in step; otherwise it is not read.
+        if (FSaida)
+            FSaida->AtualizarStatus();
+        else if (FCodigoSaida > 0)
+            TSaida::AtualizarStatus(FCodigoSaida);
+    }
+    SalvarAuditoria(pHistorico, observacao);
 }
 
 // The re-check cycle keeps its own history time (the server's) and leaves the
@@ -282,7 +316,7 @@ void TSaidaVolume::RegistrarReconferencia(int pCodigoStatus, THistorico& pHistor
         TQuery& gravar = dmSaidaVolume->qryGravarStatus;
         gravar.Param(QStringLiteral("pCdVolumeStatus"), pCodigoStatus);
         ExecutarNoVolume(gravar);
-        SalvarAuditoria(pHistorico, NomeStatusGravado());
+        SalvarAuditoria(pHistorico, NomeDoStatus(pCodigoStatus));
         LimparConferencia();
     });
 }

@@ -2,6 +2,7 @@
 #include "domain/uTPadrao.h"
 #include "infra/uPacoteDados.h"
 
+#include <QHash>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -12,6 +13,7 @@ class TClientDataSet;
 class THistorico;
 class TSaida;
 class TQuery;
+class TProduto;
 class TSaidaVolumeStatus;
 class TUnidadeTrabalho;
 
@@ -46,6 +48,8 @@ public:
     int CodigoStatus() const { return FCodigoStatus; }
     qint64 CodigoCaixa() const { return FCodigoCaixa; }
     qint64 CodigoSaida() const { return FCodigoSaida; }
+    // The route of the order's client when the volume was read (0: none).
+    int CodigoRota() const { return FCodigoRota; }
 
     // Related records, loaded on first read; nullptr when there is none.
     TSaidaVolumeStatus* Status();
@@ -82,6 +86,13 @@ public:
     bool ValidarUsuarioConferencia(int pCodigoUsuario);
     // The lot totals of one scan, all stored or none.
     void ConferirItens(const std::vector<TContagemLote>& pContagens);
+    // The scan's product lookup. The barcodes of the volume's products are
+    // loaded once, when the volume opens (CarregarCodigos): a scan of one of
+    // them is answered from memory with the product the server's lookup
+    // would take; any other code goes to the server
+    // (TProduto::PegarProdutoConferencia, with its errors).
+    void CarregarCodigos();
+    std::unique_ptr<TProduto> PegarProdutoConferencia(const QString& pCodigo) const;
     TPacoteDados ListarConferenciaProdutos();
     TPacoteDados ListarConferenciaLotes();
     // The same lists for one product only: the rows a scan of it changed.
@@ -122,6 +133,9 @@ private:
     // Refuses unless the product's counted units stored now are pConferida.
     void ExigirContagemDoProduto(qint64 pCodigoProduto, int pConferida);
     void AtualizarStatus();
+    // AlterarStatus under the locks the caller's unit of work already holds
+    // (order, then volume).
+    void GravarNovoStatus(int pCodigoStatus, THistorico& pHistorico);
     // Under pUnidade's locks (order first unless pSemSaida): the stored
     // status, kept as the volume's.
     int Bloquear(TUnidadeTrabalho& pUnidade, bool pSemSaida = false);
@@ -130,16 +144,24 @@ private:
     static void ExigirStatusLido(int pLido, int pAtual, std::initializer_list<int> pPermitidos);
     static void ExigirEmConferencia(int pAtual);
     void GravarContagem(const TContagemLote& pContagem);
-    // The row's stored count (-1 when there is no row) and its requested units.
-    int ContagemGravada(const TContagemLote& pContagem, int& pSolicitada);
+    // Writes one or two rows' counts, each only while its stored count is
+    // the one the screen showed and the new total fits its units; how many
+    // were written.
+    int GravarContagensSeIguais(const TContagemLote* pContagens, size_t pQuantas);
+    // Whether the volume has the checking row of pContagem (read only when
+    // a write left a row unwritten).
+    bool LinhaConferenciaExiste(const TContagemLote& pContagem);
     // The stored status by pQuery, kept as the volume's.
     int LerStatus(TQuery& pQuery);
     void RegistrarReconferencia(int pCodigoStatus, THistorico& pHistorico);
     void GravarHistorico(int pCodigoStatus, int pCodigoUsuario, const QString& pDataHora);
     void SalvarAuditoria(THistorico& pHistorico, const QString& pObservacao);
-    QString NomeStatusGravado();
+    // The name of a status code (the status just written).
+    static QString NomeDoStatus(int pCodigo);
     void ExigirItensEmConferencia();
-    void ExigirItensParaConferir();
+    // The checking rows of the volume's lot rows; how many were written.
+    int CriarLinhasConferencia();
+    void ExigirItensParaConferir(int pLinhas);
     void LimparConferenciaProduto(qint64 pCodigoProduto);
     void LimparLotes();
     void FinalizarConferencia();
@@ -149,6 +171,15 @@ private:
     void LimparLacres();
     void ExecutarNoVolume(TQuery& pQuery);
 
+    struct TCandidatoCodigo {
+        QString Codigo;
+        qint64 Produto = 0;
+        QString Nome;
+        int QtdEAN = 0;
+    };
+    // By the code as the server compares it (case and trailing blanks
+    // aside), ranked as its lookup ranks them.
+    QHash<QString, std::vector<TCandidatoCodigo>> FCodigos;
     qint64 FCodigo = 0;
     int FNumero = 0;
     std::unique_ptr<TSaidaVolumeStatus> FStatus;
@@ -159,6 +190,7 @@ private:
     qint64 FCodigoSaida = 0;
     int FCodigoTipoCaixa = -1;
     qint64 FCodigoCaixa = 0;
+    int FCodigoRota = 0;
     int FInicioUsuario = 0;
     QString FInicioDataHora;
 };

@@ -5,14 +5,19 @@
 #include "domain/uTCaixa.h"
 #include "domain/uTEstoqueReserva.h"
 #include "domain/uTHistorico.h"
+#include "domain/uTProduto.h"
 #include "domain/uTSaidaVolume.h"
 #include "domain/uTSaidaVolumeErro.h"
 #include "domain/uTSaidaVolumeStatus.h"
 #include "domain/uTUnidadeTrabalho.h"
 #include "infra/uDmPrincipal.h"
 #include "infra/uEBloqueio.h"
+#include "infra/uEConexaoPerdida.h"
 #include "infra/uErro.h"
+#include "infra/uFuncoes.h"
 #include "infra/uPrompts.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -57,7 +62,7 @@ static TAposFalha TentativasDeInicio()
 void TSaidaVolume::IniciarNovaConferencia()
 {
     LimparConferencia();
-    ExecutarNoVolume(dmSaidaVolume->qryIniciarConferencia);
+    CriarLinhasConferencia();
 }
 
 void TSaidaVolume::IniciarConferencia(THistorico& pHistorico)
@@ -66,10 +71,11 @@ void TSaidaVolume::IniciarConferencia(THistorico& pHistorico)
     EmUnidadeTrabalho(
         [&](TUnidadeTrabalho& pUnidade) {
             ExigirStatusLido(lido, Bloquear(pUnidade), {svEtiquetaImpressa, svEmSeparacao, svSeparado});
-            IniciarNovaConferencia();
-            ExigirItensParaConferir();
-            AlterarStatus(svEmConferencia, pHistorico);
-            LerInicioConferencia(5);
+            LimparConferencia();
+            ExigirItensParaConferir(CriarLinhasConferencia());
+            // The status under the locks this unit holds already.
+            GravarNovoStatus(svEmConferencia, pHistorico);
+            LerInicioConferencia(svEmConferencia);
         },
         TentativasDeInicio());
 }
@@ -81,9 +87,8 @@ void TSaidaVolume::IniciarReconferencia(THistorico& pHistorico)
         [&](TUnidadeTrabalho& pUnidade) {
             ExigirStatusLido(lido, Bloquear(pUnidade), {svConferido, svReconferido});
             RegistrarReconferencia(svEmReconferencia, pHistorico);
-            ExecutarNoVolume(dmSaidaVolume->qryIniciarConferencia);
-            ExigirItensParaConferir();
-            LerInicioConferencia(101);
+            ExigirItensParaConferir(CriarLinhasConferencia());
+            LerInicioConferencia(svEmReconferencia);
         },
         TentativasDeInicio());
     FStatus.reset();
@@ -111,19 +116,43 @@ void TSaidaVolume::GravarContagem(const TContagemLote& pContagem)
     ExecutarNoVolume(q);
 }
 
-int TSaidaVolume::ContagemGravada(const TContagemLote& pContagem, int& pSolicitada)
+int TSaidaVolume::GravarContagensSeIguais(const TContagemLote* pContagens, size_t pQuantas)
+{
+    TQuery& q = pQuantas == 2 ? dmSaidaVolume->qryConferirDoisItensSeIguais : dmSaidaVolume->qryConferirItemSeIgual;
+    TFecharAoSair fechar{q};
+    const TContagemLote& a = pContagens[0];
+    q.Param(QStringLiteral("pCdVolume"), FCodigo)
+        .Param(QStringLiteral("pCdLote1"), a.Lote)
+        .Param(QStringLiteral("pCdEstoqueTipo1"), a.EstoqueTipo)
+        .Param(QStringLiteral("pCdEndereco1"), a.Endereco)
+        .Param(QStringLiteral("pQtConferida1"), a.Quantidade)
+        .Param(QStringLiteral("pQtAnterior1"), a.Anterior);
+    if (pQuantas == 2) {
+        const TContagemLote& b = pContagens[1];
+        q.Param(QStringLiteral("pCdLote2"), b.Lote)
+            .Param(QStringLiteral("pCdEstoqueTipo2"), b.EstoqueTipo)
+            .Param(QStringLiteral("pCdEndereco2"), b.Endereco)
+            .Param(QStringLiteral("pQtConferida2"), b.Quantidade)
+            .Param(QStringLiteral("pQtAnterior2"), b.Anterior);
+    }
+    q.Abrir();
+    int escritas = 0;
+    for (; !q.Eof(); q.Proximo())
+        ++escritas;
+    return escritas;
+}
+
+bool TSaidaVolume::LinhaConferenciaExiste(const TContagemLote& pContagem)
 {
     TQuery& q = dmSaidaVolume->qryContagemLote;
+    TFecharAoSair fechar{q};
     q.Fechar();
     q.Param(QStringLiteral("pCdVolume"), FCodigo)
         .Param(QStringLiteral("pCdLote"), pContagem.Lote)
         .Param(QStringLiteral("pCdEstoqueTipo"), pContagem.EstoqueTipo)
         .Param(QStringLiteral("pCdEndereco"), pContagem.Endereco);
     q.Abrir();
-    const int gravada = q.Eof() ? -1 : q.Campo(QStringLiteral("qtConferida")).AsInteger();
-    pSolicitada = q.Eof() ? -1 : q.Campo(QStringLiteral("qtSolicitada")).AsInteger();
-    q.Fechar();
-    return gravada;
+    return !q.Eof();
 }
 
 // The counts go only into a check still in progress; a failure is shown after
@@ -133,24 +162,30 @@ void TSaidaVolume::ConferirItens(const std::vector<TContagemLote>& pContagens)
     try {
         EmUnidadeTrabalho([&](TUnidadeTrabalho& pUnidade) {
             ExigirEmConferencia(Bloquear(pUnidade, true));
-            // A list read before another station finished the check and
-            // started it again may show the same count on a row that now asks
-            // for fewer units: a total above the row's units is as stale as a
-            // count that changed.
-            for (const TContagemLote& c : pContagens) {
-                int solicitada = -1;
-                const int gravada = ContagemGravada(c, solicitada);
-                if ((c.Anterior >= 0 && gravada != c.Anterior) || (gravada >= 0 && c.Quantidade > solicitada))
-                    throw ERecusa(QStringLiteral("Operação não concluída!\rOutra estação conferiu este Produto ao "
-                                                 "mesmo tempo. A lista foi atualizada: leia o Produto novamente."));
+            // Each write carries its own check and returns the rows it wrote:
+            // a row whose count another station changed, or (a list read
+            // before another station finished the check and started it
+            // again) that now asks for fewer units than the new total, is
+            // left as it is, and the whole scan is refused and rolled back.
+            for (size_t i = 0; i < pContagens.size(); i += 2) {
+                const size_t n = std::min<size_t>(2, pContagens.size() - i);
+                if (GravarContagensSeIguais(&pContagens[i], n) == int(n))
+                    continue;
+                // An unchecked count (no total shown before it) of a row the
+                // volume does not hold changes nothing; any other row left
+                // unwritten was stale or past its units.
+                for (size_t k = i; k < i + n; ++k)
+                    if (pContagens[k].Anterior >= 0 || LinhaConferenciaExiste(pContagens[k]))
+                        throw ERecusa(QStringLiteral("Operação não concluída!\rOutra estação conferiu este Produto ao "
+                                                     "mesmo tempo. A lista foi atualizada: leia o Produto novamente."));
             }
-            for (const TContagemLote& c : pContagens)
-                GravarContagem(c);
         });
     } catch (const ERecusa&) {
         throw;
     } catch (const EBloqueio&) {
         throw;  // another station's lock: its own message, once, by the screen
+    } catch (const EConexaoPerdida&) {
+        throw;  // a lost session: its own message, once, by the screen
     } catch (const std::exception& e) {
         MostrarELevantar(QStringLiteral("Informe esse Código(Orvik_854/121 "), e);
     }
@@ -165,6 +200,60 @@ static TPacoteDados ListarComCodigo(TQuery& pQuery, qint64 pVolume, const QStrin
     } catch (const std::exception& e) {
         MostrarELevantar(pCodigo, e);
     }
+}
+
+namespace {
+
+QString ChaveDoCodigo(const QString& pCodigo)
+{
+    int fim = int(pCodigo.size());
+    while (fim > 0 && pCodigo[fim - 1] == QLatin1Char(' '))
+        --fim;
+    return pCodigo.left(fim).toUpper();
+}
+
+}  // namespace
+
+void TSaidaVolume::CarregarCodigos()
+{
+    TQuery& q = dmSaidaVolume->qryListarCodigosConferencia;
+    TFecharAoSair fechar{q};
+    q.Fechar();
+    q.Param(QStringLiteral("pCdVolume"), FCodigo);
+    q.Abrir();
+    FCodigos.clear();
+    for (; !q.Eof(); q.Proximo()) {
+        const QString codigo = q.Campo(QStringLiteral("nmEAN")).AsString();
+        FCodigos[ChaveDoCodigo(codigo)].push_back({codigo, q.Campo(QStringLiteral("cdProduto")).AsInt64(),
+                                                   q.Campo(QStringLiteral("nmProduto")).AsString(),
+                                                   q.Campo(QStringLiteral("qtEAN")).AsInteger()});
+    }
+    // The lookup takes, among a barcode's products, the fewest units, then
+    // the lowest product code.
+    for (auto& candidatos : FCodigos)
+        std::sort(candidatos.begin(), candidatos.end(), [](const TCandidatoCodigo& a, const TCandidatoCodigo& b) {
+            return std::make_pair(a.QtdEAN, a.Produto) < std::make_pair(b.QtdEAN, b.Produto);
+        });
+}
+
+// Answered here only when every candidate is written exactly as scanned: a
+// server that compares without case or trailing blanks and one that does not
+// would take the same product. Anything else is the server's to answer.
+std::unique_ptr<TProduto> TSaidaVolume::PegarProdutoConferencia(const QString& pCodigo) const
+{
+    const QString codigo = RemoverEspacos(pCodigo);
+    const auto candidatos = FCodigos.constFind(ChaveDoCodigo(codigo));
+    const bool exatos = candidatos != FCodigos.cend() && !candidatos->empty()
+                        && std::all_of(candidatos->begin(), candidatos->end(),
+                                       [&](const TCandidatoCodigo& c) { return c.Codigo == codigo; });
+    if (!exatos)
+        return TProduto::PegarProdutoConferencia(codigo);
+    const TCandidatoCodigo& primeiro = candidatos->front();
+    auto produto = std::make_unique<TProduto>();
+    produto->SetCodigo(primeiro.Produto);
+    produto->SetNome(primeiro.Nome);
+    produto->SetQtdEAN(primeiro.QtdEAN);
+    return produto;
 }
 
 TPacoteDados TSaidaVolume::ListarConferenciaProdutos()
@@ -222,7 +311,7 @@ void TSaidaVolume::AjustarLotes(qint64 pCodigoProduto, int pQtdProduto, int pQtd
         // station has since finished, and would put back lot rows (and
         // quantities) the re-check does not hold.
         ExigirStatusLido(svEmConferencia, Bloquear(pUnidade, true), {svEmConferencia});
-        ExigirMesmaConferencia(5);
+        ExigirMesmaConferencia(svEmConferencia);
         ExigirContagemDoProduto(pCodigoProduto, pQtdConferida);
         LimparConferenciaProduto(pCodigoProduto);
         // The count fills the lots in the given order; what is left over past
@@ -289,15 +378,21 @@ void TSaidaVolume::InserirReservasConferidas() { TEstoqueReserva::InserirVolumeC
 // picked, as a new volume may; a re-check of a volume whose check served
 // nothing) is refused with nothing written: in checking with no checking rows
 // the volume could be neither counted nor finished, only cancelled.
-void TSaidaVolume::ExigirItensParaConferir()
+int TSaidaVolume::CriarLinhasConferencia()
 {
-    TQuery& q = dmSaidaVolume->qryContarConferencia;
-    q.Fechar();
+    TQuery& q = dmSaidaVolume->qryIniciarConferencia;
+    TFecharAoSair fechar{q};
     q.Param(QStringLiteral("pCdVolume"), FCodigo);
     q.Abrir();
-    const int linhas = q.Campo(QStringLiteral("Quantidade")).AsInteger();
-    q.Fechar();
-    if (linhas == 0)
+    int linhas = 0;
+    for (; !q.Eof(); q.Proximo())
+        ++linhas;
+    return linhas;
+}
+
+void TSaidaVolume::ExigirItensParaConferir(int pLinhas)
+{
+    if (pLinhas == 0)
         throw ERecusa(QStringLiteral(
             "Operação não permitida!\rO Volume selecionado não possui nenhum item para conferência."));
 }
@@ -329,7 +424,7 @@ void TSaidaVolume::RegistrarConferido(THistorico& pHistorico, bool pPendencias)
         case svCancelado: throw EErro(Refusa("Este Volume já foi Cancelado."));
         default: throw EErro(Refusa("Este Volume não está em Conferência."));
         }
-        ExigirMesmaConferencia(5);
+        ExigirMesmaConferencia(svEmConferencia);
         ExigirItensEmConferencia();
         ExigirLacresSoDoVolume();
         if (pPendencias)
@@ -354,7 +449,7 @@ void TSaidaVolume::RegistrarReconferido(THistorico& pHistorico, bool pPendencias
         case svCancelado: throw EErro(Refusa("Este Volume já foi Cancelado."));
         default: throw EErro(Refusa("Este Volume não está em Reconferência."));
         }
-        ExigirMesmaConferencia(101);
+        ExigirMesmaConferencia(svEmReconferencia);
         ExigirItensEmConferencia();
         ExigirLacresSoDoVolume();
         if (pPendencias)

@@ -61,6 +61,18 @@ public:
     // writes both: "select ... from tbX" + BloqueioAtualizacao() + " where
     // ..." + BloqueioAtualizacaoFinal(); each backend fills one of them.
     virtual QString BloqueioAtualizacaoFinal() const { return QString(); }
+    // The columns of the rows an UPDATE changed, returned by the statement
+    // itself: a write tells its own result in the same round trip (SQL
+    // Server sessions send no counts of changed rows). SQL Server's OUTPUT
+    // stands between SET and WHERE, the others' RETURNING at the end:
+    // "update tbX set ..." + RetornoAtualizacao(c) + " where ..." +
+    // RetornoAtualizacaoFinal(c); each backend fills one of them. pColunas:
+    // column names separated by commas.
+    virtual QString RetornoAtualizacao(const QString&) const { return QString(); }
+    virtual QString RetornoAtualizacaoFinal(const QString& pColunas) const
+    {
+        return QStringLiteral(" returning ") + pColunas;
+    }
     // "MAX + 1" of a column under the lock that keeps two stations from
     // taking the same value, as a scalar expression. With pColunaFiltro, only
     // the rows whose column equals pValorFiltro (a parameter or a column)

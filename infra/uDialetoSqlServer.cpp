@@ -1,6 +1,7 @@
 #include "infra/uDialetoSqlServer.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 QString TDialetoSqlServer::DataHoraAtual() const
 {
@@ -97,12 +98,25 @@ QString TDialetoSqlServer::ParametroTexto(const QString& pParametro) const
 
 QString TDialetoSqlServer::SemBloqueio() const { return QStringLiteral(" WITH (READUNCOMMITTED)"); }
 
+QString TDialetoSqlServer::RetornoAtualizacao(const QString& pColunas) const
+{
+    QStringList colunas = pColunas.split(QLatin1Char(','));
+    for (QString& c : colunas)
+        c = QStringLiteral("inserted.") + c.trimmed();
+    return QStringLiteral(" output ") + colunas.join(QStringLiteral(", "));
+}
+
 QString TDialetoSqlServer::BloqueioAtualizacao() const
 {
     return QStringLiteral(" WITH (UPDLOCK, HOLDLOCK)");
 }
 
-QString TDialetoSqlServer::PreambuloTransacao() const { return QStringLiteral("SET NOCOUNT ON;"); }
+// NOCOUNT is a setting of the session: sent once when it opens (and again
+// after a reconnect), not before every transaction, where it would cost one
+// more round trip to the server each time.
+QString TDialetoSqlServer::PreambuloTransacao() const { return QString(); }
+
+QString TDialetoSqlServer::AjustesSessao() const { return QStringLiteral("SET NOCOUNT ON"); }
 
 QString TDialetoSqlServer::InicioTransacao() const { return QString(); }
 

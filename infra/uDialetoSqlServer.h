@@ -25,10 +25,13 @@ public:
     QString ParametroTexto(const QString& pParametro) const override;
     QString SemBloqueio() const override;
     QString BloqueioAtualizacao() const override;
+    QString RetornoAtualizacao(const QString& pColunas) const override;
+    QString RetornoAtualizacaoFinal(const QString&) const override { return QString(); }
     QString VersaoServidor() const override;
     QString NivelServidor() const override;
     QString EdicaoServidor() const override;
     QString PreambuloTransacao() const override;
+    QString AjustesSessao() const override;
     QString InicioTransacao() const override;
     QString EsperaBloqueio(int pMilissegundos) const override;
     bool EhErroBloqueio(const QString& pCodigo, const QString& pTexto) const override;

@@ -32,10 +32,14 @@ QString MensagemBanco(const QSqlError& pErro)
     // PostgreSQL's client writes "ERROR:  message" (the severity in the
     // server's language, two blanks) and then lines of detail, hint,
     // context and position: the operator reads the message alone.
-    static const QRegularExpression severidade(QStringLiteral("^[A-Z\\x{00C0}-\\x{00DD}]+:  "));
+    // Through psqlODBC: "ERROR: message;" and the driver's own line.
+    static const QRegularExpression severidade(QStringLiteral("^[A-Z\\x{00C0}-\\x{00DD}]+: +"));
     const QRegularExpressionMatch m = severidade.match(texto);
-    if (m.hasMatch())
+    if (m.hasMatch()) {
         texto = texto.mid(m.capturedLength()).section(QLatin1Char('\n'), 0, 0).trimmed();
+        if (texto.endsWith(QLatin1Char(';')))
+            texto.chop(1);
+    }
     return texto.isEmpty() ? pErro.text().trimmed() : texto;
 }
 
@@ -273,10 +277,20 @@ bool TdmPrincipal::OdbcPostgres() const { return FOdbc && FDialeto && FDialeto->
 // are read.
 static QString StringOdbcDaEstacao(const TParametrosConexao& p, const QString& pServidor, bool pIntegrada, bool pPostgres)
 {
-    QString s = StringConexaoOdbc(ConfiguracaoEstacao::DriverOdbc(), pServidor, p.Catalogo, p.Usuario, p.Senha, pIntegrada);
-    if (pPostgres)
-        s += QStringLiteral("UseDeclareFetch=1;Fetch=1;");
-    return s;
+    if (!pPostgres)
+        return StringConexaoOdbc(ConfiguracaoEstacao::DriverOdbc(), pServidor, p.Catalogo, p.Usuario, p.Senha,
+                                 pIntegrada);
+    // psqlODBC takes no value in braces: a value that could add a keyword is
+    // refused instead.
+    QString s = QStringLiteral("DRIVER={%1};").arg(ConfiguracaoEstacao::DriverOdbc());
+    const std::pair<const char*, QString> valores[] = {
+        {"Servername", pServidor.trimmed()}, {"Database", p.Catalogo}, {"UID", p.Usuario}, {"PWD", p.Senha}};
+    for (const auto& [chave, valor] : valores) {
+        if (valor.contains(QLatin1Char(';')) || valor.contains(QLatin1Char('{')) || valor.contains(QLatin1Char('}')))
+            throw EErro(QStringLiteral("Arquivo de conexão com caractere não permitido em \"%1\".").arg(QLatin1String(chave)));
+        s += QStringLiteral("%1=%2;").arg(QLatin1String(chave), valor);
+    }
+    return s + QStringLiteral("UseDeclareFetch=1;Fetch=1;");
 }
 
 void TdmPrincipal::AbrirPrincipal()
@@ -446,6 +460,8 @@ void TdmPrincipal::LevantarErro(const QSqlError& pErro, const QVariant& pHandle)
         classe = ClassificarOdbc(registros, Dialeto());
         if (registros.empty() && Dialeto().EhErroBloqueio(codigo, pErro.databaseText()))
             classe = TClasseFalha::Bloqueio;
+        if (classe == TClasseFalha::Outra && ConexaoOdbcMorta(HandleDe(QSqlDatabase::database(FNomePrincipal, false))))
+            classe = TClasseFalha::ConexaoPerdida;
     } else if (FParametros.EhPostgres() && EhConexaoPerdidaPostgres(codigo)) {
         classe = TClasseFalha::ConexaoPerdida;
     } else if (FParametros.EhPostgres() && codigo.isEmpty() && pErro.type() != QSqlError::NoError
@@ -514,7 +530,18 @@ QString TdmPrincipal::TextoParaLog(const QString& pSql)
     return pSql.left(fim);
 }
 
-void TdmPrincipal::cntPrincipalWillExecute(const QString& pTexto) { LogDebug(pTexto); }
+void TdmPrincipal::cntPrincipalWillExecute(const QString& pTexto)
+{
+    LogDebug(pTexto);
+    if (const auto& observador = ObservadorComandos())
+        observador(pTexto);
+}
+
+std::function<void(const QString&)>& TdmPrincipal::ObservadorComandos()
+{
+    static std::function<void(const QString&)> observador;
+    return observador;
+}
 
 void TdmPrincipal::ExecutarComando(const QString& pTexto)
 {
@@ -535,6 +562,7 @@ void TdmPrincipal::IniciarTransacao()
         ExecutarComando(d.InicioTransacao());
     } else {
         QSqlDatabase banco = Banco(TConexao::Principal);
+        cntPrincipalWillExecute(QStringLiteral("BEGIN"));
         if (!banco.transaction())
             LevantarErroBanco(banco.lastError(), HandleDe(banco));
     }
@@ -544,6 +572,7 @@ void TdmPrincipal::IniciarTransacao()
 void TdmPrincipal::ConfirmarTransacao()
 {
     GarantirConexao();
+    cntPrincipalWillExecute(QStringLiteral("COMMIT"));
     if (Dialeto().InicioTransacao().isEmpty()) {
         QSqlDatabase banco = Banco(TConexao::Principal);
         if (!banco.commit())
@@ -561,6 +590,7 @@ void TdmPrincipal::DesfazerTransacao()
     FEmTransacao = false;
     if (!Conectado())
         return;
+    cntPrincipalWillExecute(QStringLiteral("ROLLBACK"));
     if (Dialeto().InicioTransacao().isEmpty())
         Banco(TConexao::Principal).rollback();
     else

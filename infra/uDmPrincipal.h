@@ -69,6 +69,9 @@ public:
     // Every command of the primary connection passes here first: the text,
     // without values, to the log at debug level.
     void cntPrincipalWillExecute(const QString& pTexto);
+    // Told of every command the hook passes (statements, BEGIN, COMMIT,
+    // ROLLBACK): the benchmarks count the round trips of an operation with it.
+    static std::function<void(const QString&)>& ObservadorComandos();
     // Text as logged: trailing blanks and line breaks removed.
     static QString TextoParaLog(const QString& pSql);
 

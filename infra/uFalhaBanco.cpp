@@ -34,8 +34,10 @@ std::vector<TRegistroDiagnostico> LerDiagnosticosOdbc(const QVariant& pHandle)
 {
     if (!pHandle.isValid())
         return {};
-    const char* tipo = pHandle.typeName();
-    if (qstrcmp(tipo, "SQLHANDLE") != 0)
+    // Qt's ODBC driver gives its handles as a plain pointer type ("void*",
+    // SQLHANDLE); any other driver's handle is no ODBC handle.
+    const QByteArray tipo = pHandle.typeName();
+    if (tipo != "void*" && !tipo.startsWith("SQLH") || pHandle.metaType().sizeOf() != int(sizeof(SQLHANDLE)))
         return {};
     SQLHANDLE handle = *static_cast<const SQLHANDLE*>(pHandle.constData());
     if (!handle)
@@ -54,8 +56,10 @@ std::function<std::vector<TRegistroDiagnostico>(const QVariant&)>& LeitorDiagnos
 
 TClasseFalha ClassificarOdbc(const std::vector<TRegistroDiagnostico>& pRegistros, const TDialeto& pDialeto)
 {
+    // A PostgreSQL server's own codes for a session it ends come through its
+    // ODBC driver as the record's SQLSTATE.
     for (const auto& r : pRegistros)
-        if (r.Estado.startsWith(QLatin1String("08")))
+        if (EhConexaoPerdidaPostgres(r.Estado))
             return TClasseFalha::ConexaoPerdida;
     for (const auto& r : pRegistros)
         if (pDialeto.EhErroBloqueio(QString::number(r.Nativo), QString())
@@ -68,4 +72,16 @@ bool EhConexaoPerdidaPostgres(const QString& pEstado)
 {
     return pEstado.startsWith(QLatin1String("08")) || pEstado == QLatin1String("57P01")
            || pEstado == QLatin1String("57P02") || pEstado == QLatin1String("57P03");
+}
+
+bool ConexaoOdbcMorta(const QVariant& pHandleConexao)
+{
+    if (!pHandleConexao.isValid() || pHandleConexao.metaType().sizeOf() != int(sizeof(SQLHANDLE)))
+        return false;
+    SQLHANDLE handle = *static_cast<const SQLHANDLE*>(pHandleConexao.constData());
+    if (!handle)
+        return false;
+    SQLUINTEGER morta = SQL_CD_FALSE;
+    const SQLRETURN r = SQLGetConnectAttr(handle, SQL_ATTR_CONNECTION_DEAD, &morta, 0, nullptr);
+    return (r == SQL_SUCCESS || r == SQL_SUCCESS_WITH_INFO) && morta == SQL_CD_TRUE;
 }

@@ -31,12 +31,18 @@ std::vector<TRegistroDiagnostico> LerDiagnosticosOdbc(const QVariant& pHandle);
 // does not run here.
 std::function<std::vector<TRegistroDiagnostico>(const QVariant&)>& LeitorDiagnosticosOdbc();
 
-// ODBC: class 08 (connection exception, 08S01 a dropped link) in any record is
-// a lost session; a lock is what the dialect calls one, asked for every
+// ODBC: class 08 (connection exception, 08S01 a dropped link) or PostgreSQL's
+// 57P0x in any record is a lost session; a lock is what the dialect calls one, asked for every
 // record's native number and SQLSTATE (SQL Server's 1222 and 1205, PostgreSQL's
 // 55P03, 40P01, 40001). Message texts are never read: they follow the login's
 // language.
 TClasseFalha ClassificarOdbc(const std::vector<TRegistroDiagnostico>& pRegistros, const TDialeto& pDialeto);
+
+// Whether the driver knows its connection is gone (SQL_ATTR_CONNECTION_DEAD;
+// pHandleConexao: Qt's ODBC connection handle). Asked when the records of a
+// failure named no class: a driver may report the end of a session with a
+// code of its own.
+bool ConexaoOdbcMorta(const QVariant& pHandleConexao);
 
 // PostgreSQL's client (the SQLSTATE as native code): a server shutting the
 // session down (57P01 administrator, 57P02 crash, 57P03 cannot connect now)

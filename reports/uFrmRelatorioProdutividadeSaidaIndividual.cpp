@@ -191,6 +191,9 @@ void TfrmRelatorioProdutividadeSaidaIndividual::DesenharGrafico()
         }
     }
     FEixoPeriodos->setCategories(periodos);
+    // A month's 31 days leave each label a slot narrower than two digits on a
+    // small screen: standing upright, a label needs only a line's height.
+    FEixoPeriodos->setLabelsAngle(periodos.size() > 12 ? -90 : 0);
     for (size_t s = 0; s < FSeries.size(); ++s)
         FSeries[s].Linha->replace(pontos[s]);
     DefinirEscala(maximo);

@@ -3,7 +3,9 @@
 # the main window with the login, the password change, the station
 # configuration, the version notes and the about box; the checking screen
 # during a check (rows white, yellow and green, the selected row in each),
-# the red window of a refused scan and the finish dialog. No display needed
+# the red window of a refused scan, the lot dialog with a long product name,
+# a question with its default button ("Não" for the cancel), the finish
+# dialog and the productivity report's month chart. No display needed
 # (offscreen); with xvfb-run installed, CAPTURAS_XVFB=1 uses a real X server.
 set -euo pipefail
 cd "$(dirname "$0")/.."

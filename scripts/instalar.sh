@@ -11,7 +11,7 @@ PACOTES=(
   qt6-translations-l10n
   libsqlite3-dev libasound2-dev
   tdsodbc unixodbc-dev
-  postgresql
+  postgresql odbc-postgresql
   libgtest-dev libgmock-dev
   dpkg-dev poppler-utils hyperfine
 )

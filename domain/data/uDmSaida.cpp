@@ -24,14 +24,14 @@ const char* const kPegarSaida =
 
 // An order without volumes gives one row with status 0 (left join).
 const char* const kStatusVolumes =
-    "select sai.cdSaidaTipo,\n"
+    "select sai.cdSaidaTipo, coalesce(sai.cdSaidaStatus, 0) as cdSaidaStatus,\n"
     "       min(coalesce(vlm.cdVolumeStatus, 0)) as Minimo,\n"
     "       max(coalesce(vlm.cdVolumeStatus, 0)) as Maximo,\n"
     "       sum(case when vlm.cdVolumeStatus in (101, 102) then 1 else 0 end) as EmReconferencia\n"
     "  from tbSaida sai\n"
     "  left join tbSaidaVolume vlm on vlm.cdSaida = sai.cdSaida\n"
     " where sai.cdSaida = :pCdSaida\n"
-    " group by sai.cdSaidaTipo";
+    " group by sai.cdSaidaTipo, sai.cdSaidaStatus";
 
 const char* const kAtualizarStatus =
     "update tbSaida set cdSaidaStatus = :pCdSaidaStatus where cdSaida = :pCdSaida";

@@ -27,6 +27,38 @@ const char* const kConferidoPorProduto =
     " where cnf.cdVolume = :pCdVolume\n"
     " group by lot.cdProduto";
 
+// A scan's count of one checking row, written only while the row still holds
+// the count the screen showed (pQtAnterior; -1: not checked) and the new
+// total fits its units; the row is returned when written, so the statement
+// itself tells whether another station got there first.
+const char* const kLinhaSeIgual =
+    "(cdLote = :pCdLote%1 and cdEstoqueTipo = :pCdEstoqueTipo%1 and coalesce(cdEndereco, 0) = :pCdEndereco%1\n"
+    "        and (qtConferida = :pQtAnterior%1 or :pQtAnterior%1 < 0) and :pQtConferida%1 <= qtSolicitada)";
+
+QString ConferirItemSeIgual(const TDialeto& d)
+{
+    return QStringLiteral("update tbSaidaVolumeConferencia set qtConferida = :pQtConferida1%1\n"
+                          " where cdVolume = :pCdVolume\n"
+                          "   and %2%3")
+        .arg(d.RetornoAtualizacao(QStringLiteral("cdLote")), QString::fromLatin1(kLinhaSeIgual).arg(1),
+             d.RetornoAtualizacaoFinal(QStringLiteral("cdLote")));
+}
+
+// The same for two rows in one statement: a scan spread over two lots. (The
+// casts give the CASE a type where the server infers it from its branches.)
+QString ConferirDoisItensSeIguais(const TDialeto& d)
+{
+    return QStringLiteral("update tbSaidaVolumeConferencia\n"
+                          "   set qtConferida = case when cdLote = :pCdLote1 and cdEstoqueTipo = :pCdEstoqueTipo1\n"
+                          "                           and coalesce(cdEndereco, 0) = :pCdEndereco1\n"
+                          "                          then cast(:pQtConferida1 as int) else cast(:pQtConferida2 as int) end%1\n"
+                          " where cdVolume = :pCdVolume\n"
+                          "   and (%2\n"
+                          "     or %3)%4")
+        .arg(d.RetornoAtualizacao(QStringLiteral("cdLote")), QString::fromLatin1(kLinhaSeIgual).arg(1),
+             QString::fromLatin1(kLinhaSeIgual).arg(2), d.RetornoAtualizacaoFinal(QStringLiteral("cdLote")));
+}
+
 // The checking rows summed per product, and one row per checking row; the
 // whole volume's, or (pFiltro) one product's, the rows a scan changes.
 QString ListaProdutos(const char* pFiltro)
@@ -112,9 +144,20 @@ QString SqlEstoquePendencia(const TDialeto&)
 
 TdmSaidaVolume::TdmSaidaVolume()
     : TDataModule(QStringLiteral("dmSaidaVolume")),
+      // With its box type (the columns of qryPegarTipoCaixa) and the route of
+      // the order's client, which the checking screen shows: one statement
+      // where the screen would read the volume, its box type, the order and
+      // the client.
       Q(qryPegar, S("select vlm.cdVolume, vlm.nrVolume, vlm.cdVolumeStatus, vlm.cdSaida, vlm.cdCaixaTipo,\n"
-                    "       coalesce(vlm.cdCaixa, 0) as cdCaixa\n"
+                    "       coalesce(vlm.cdCaixa, 0) as cdCaixa, coalesce(cli.cdRota, 0) as cdRota,\n"
+                    "       tip.nmCaixaTipo, tip.Altura, tip.Largura, tip.Comprimento, tip.Volume, tip.Aproveitamento,\n"
+                    "       tip.Peso, tip.Capacidade, tip.qtLacre, tip.vlUnitario, tip.Rastrear, sts.cdCaixaTipoStatus,\n"
+                    "       sts.nmCaixaTipoStatus\n"
                     "  from tbSaidaVolume vlm\n"
+                    "  left join tbSaida sai on sai.cdSaida = vlm.cdSaida\n"
+                    "  left join tbCliente cli on cli.cdCliente = sai.cdCliente\n"
+                    "  left join tbCaixaTipo tip on tip.cdCaixaTipo = vlm.cdCaixaTipo\n"
+                    "  left join tbCaixaTipoStatus sts on sts.cdCaixaTipoStatus = tip.cdCaixaTipoStatus\n"
                     " where vlm.cdVolume = :pCdVolume\n"
                     "    or (vlm.cdSaida = :pCdSaida and vlm.nrVolume = :pNrVolume)")),
       Q(qryAtualizarStatus, S("select cdVolumeStatus from tbSaidaVolume where cdVolume = :pCdVolume")),
@@ -131,37 +174,43 @@ TdmSaidaVolume::TdmSaidaVolume()
                                   " and cdUsuario = :pCdUsuario")
                 .arg(DataHoraOuAgora(d));
         })),
+      // The row written comes back: when there is none, the entry existed
+      // and qryAtualizarHistorico renews its time.
       Q(qryInserirHistorico, Gerador([](const TDialeto& d) {
             return QStringLiteral(
-                       "insert into tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora)\n"
+                       "insert into tbSaidaVolumeHistorico (cdVolume, cdVolumeStatus, cdUsuario, DataHora)%2\n"
                        "select :pCdVolume, :pCdVolumeStatus, :pCdUsuario, %1\n"
                        " where not exists (select 1 from tbSaidaVolumeHistorico\n"
                        "                    where cdVolume = :pCdVolume and cdVolumeStatus = :pCdVolumeStatus\n"
-                       "                      and cdUsuario = :pCdUsuario)")
-                .arg(DataHoraOuAgora(d));
+                       "                      and cdUsuario = :pCdUsuario)%3")
+                .arg(DataHoraOuAgora(d), d.RetornoAtualizacao(QStringLiteral("cdVolume")),
+                     d.RetornoAtualizacaoFinal(QStringLiteral("cdVolume")));
         })),
       Q(qryAtualizarStatusCaixa, S("update tbCaixa set cdCaixaStatus = :pCdCaixaStatus\n"
                                    " where cdCaixa = (select cdCaixa from tbSaidaVolume where cdVolume = :pCdVolume)")),
-      Q(qryNomeStatus, S("select sts.nmVolumeStatus\n"
-                         "  from tbSaidaVolume vlm\n"
-                         " inner join tbSaidaVolumeStatus sts on sts.cdVolumeStatus = vlm.cdVolumeStatus\n"
-                         " where vlm.cdVolume = :pCdVolume")),
+      Q(qryNomesStatus, S("select cdVolumeStatus, nmVolumeStatus from tbSaidaVolumeStatus")),
       Q(qryInicioConferencia, S("select cdUsuario, DataHora from tbSaidaVolumeHistorico\n"
                                 " where cdVolume = :pCdVolume and cdVolumeStatus = :pCdVolumeStatus\n"
                                 " order by DataHora desc, cdUsuario desc")),
       Q(qryCaixaDoVolume, S("select cdCaixa from tbSaidaVolume where cdVolume = :pCdVolume")),
 
       // One checking row per lot, stock type and address: identical lot rows
-      // are summed, so a scanned unit is counted on one row only.
-      Q(qryIniciarConferencia,
-        S("insert into tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtConferida)\n"
-          "select vlt.cdVolume, vlt.cdLote, vlt.cdEstoqueTipo, vlt.cdEndereco,\n"
+      // are summed, so a scanned unit is counted on one row only. The rows
+      // written come back: a start learns from them that there is something
+      // to check.
+      Q(qryIniciarConferencia, Gerador([](const TDialeto& d) {
+            return QStringLiteral(
+                       "insert into tbSaidaVolumeConferencia (cdVolume, cdLote, cdEstoqueTipo, cdEndereco, qtSolicitada, qtConferida)%1\n")
+                       .arg(d.RetornoAtualizacao(QStringLiteral("cdLote")))
+                   + S("select vlt.cdVolume, vlt.cdLote, vlt.cdEstoqueTipo, vlt.cdEndereco,\n"
           "       SUM(case when vlm.cdVolumeStatus >= 6 then vlt.qtAtendida else vlt.qtSolicitada end), 0\n"
           "  from tbSaidaVolumeLote vlt\n"
           " inner join tbSaidaVolume vlm on vlm.cdVolume = vlt.cdVolume\n"
           " where vlt.cdVolume = :pCdVolume\n"
           " group by vlt.cdVolume, vlt.cdLote, vlt.cdEstoqueTipo, vlt.cdEndereco\n"
-          "having SUM(case when vlm.cdVolumeStatus >= 6 then vlt.qtAtendida else vlt.qtSolicitada end) > 0")),
+          "having SUM(case when vlm.cdVolumeStatus >= 6 then vlt.qtAtendida else vlt.qtSolicitada end) > 0")
+                   + d.RetornoAtualizacaoFinal(QStringLiteral("cdLote"));
+        })),
       Q(qryValidarUsuarioConferencia,
         S("select count(*) as Quantidade from tbSaidaVolumeHistorico\n"
           " where cdVolume = :pCdVolume and cdVolumeStatus in (6, 102) and cdUsuario = :pCdUsuario")),
@@ -173,6 +222,20 @@ TdmSaidaVolume::TdmSaidaVolume()
       Q(qryContagemLote, S("select qtSolicitada, qtConferida from tbSaidaVolumeConferencia\n"
                            " where cdVolume = :pCdVolume and cdLote = :pCdLote and cdEstoqueTipo = :pCdEstoqueTipo\n"
                            "   and coalesce(cdEndereco, 0) = :pCdEndereco")),
+      // Every barcode of the volume's products, with every product (of the
+      // volume or not) that carries it: the candidates the scan's lookup
+      // would rank for that code.
+      Q(qryListarCodigosConferencia, Gerador([](const TDialeto& d) {
+            return QStringLiteral("select ean.nmEAN, ean.cdProduto, pro.nmProduto, ean.qtEAN\n"
+                                  "  from tbProdutoEAN ean%1\n"
+                                  " inner join tbProduto pro%1 on pro.cdProduto = ean.cdProduto\n"
+                                  " where ean.nmEAN in (select vea.nmEAN from tbProdutoEAN vea%1\n"
+                                  "                      inner join tbSaidaVolumeProduto vpr%1 on vpr.cdProduto = vea.cdProduto\n"
+                                  "                      where vpr.cdVolume = :pCdVolume)")
+                .arg(d.SemBloqueio());
+        })),
+      Q(qryConferirItemSeIgual, Gerador(&ConferirItemSeIgual)),
+      Q(qryConferirDoisItensSeIguais, Gerador(&ConferirDoisItensSeIguais)),
       Q(qryContarConferencia,
         S("select count(*) as Quantidade from tbSaidaVolumeConferencia where cdVolume = :pCdVolume")),
       Q(qryListarConferenciaProdutos, ListaProdutos("")),
@@ -236,10 +299,14 @@ TdmSaidaVolume::TdmSaidaVolume()
           " where cdCaixa = (select cdCaixa from tbSaidaVolume where cdVolume = :pCdVolume)")),
       Q(qryVincularCaixa, S("update tbSaidaVolume set cdCaixa = :pCdCaixa where cdVolume = :pCdVolume")),
       Q(qryOcuparCaixa, S("update tbCaixa set cdCaixaStatus = 2 where cdCaixa = :pCdCaixa")),
-      Q(qryValidarLacre, S("select count(*) as Quantidade\n"
-                           "  from tbSaidaVolumeLacre lcr\n"
-                           " inner join tbSaidaVolume vlm on vlm.cdVolume = lcr.cdVolume\n"
-                           " where lcr.nrLacre = :pNrLacre and vlm.cdVolumeStatus in (6, 7, 8, 9)")),
+      // The seal typed as its varchar column, so SQL Server seeks the index.
+      Q(qryValidarLacre, Gerador([](const TDialeto& d) {
+            return QStringLiteral("select count(*) as Quantidade\n"
+                                  "  from tbSaidaVolumeLacre lcr\n"
+                                  " inner join tbSaidaVolume vlm on vlm.cdVolume = lcr.cdVolume\n"
+                                  " where lcr.nrLacre = %1 and vlm.cdVolumeStatus in (6, 7, 8, 9)")
+                .arg(d.ParametroTexto(QStringLiteral(":pNrLacre")));
+        })),
       Q(qryVincularLacre, S("insert into tbSaidaVolumeLacre (cdVolume, nrLacre) values (:pCdVolume, :pNrLacre)")),
       Q(qryLimparLacres, S("delete from tbSaidaVolumeLacre where cdVolume = :pCdVolume")),
       // Held until the finish ends, so that two stations finishing volumes

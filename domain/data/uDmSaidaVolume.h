@@ -19,7 +19,7 @@ public:
     TQuery qryAtualizarHistorico;   // history upsert: refresh an existing row...
     TQuery qryInserirHistorico;     // ...or insert it
     TQuery qryAtualizarStatusCaixa;
-    TQuery qryNomeStatus;
+    TQuery qryNomesStatus;
     TQuery qryInicioConferencia;    // the newest start of a check (status 5 or 101)
     TQuery qryCaixaDoVolume;
 
@@ -28,6 +28,9 @@ public:
     TQuery qryValidarUsuarioConferencia;
     TQuery qryConferirItem;
     TQuery qryContagemLote;
+    TQuery qryListarCodigosConferencia;
+    TQuery qryConferirItemSeIgual;
+    TQuery qryConferirDoisItensSeIguais;
     TQuery qryContarConferencia;
     TQuery qryListarConferenciaProdutos;
     TQuery qryListarConferenciaProduto;

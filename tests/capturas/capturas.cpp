@@ -2,14 +2,19 @@
 // with the login, the password change, the station configuration, the version
 // notes and the about box; then the checking screen during a check of volume
 // 700301 (rows white, yellow and green, the selected one in each colour), the
-// red window of a refused scan and the finish dialog. Runs on a copy of the
+// red window of a refused scan, the lot dialog with a long product name, the
+// cancel question with its default button and the finish dialog; the
+// productivity report's month chart. Runs on a copy of the
 // demo database beside the program; usage: capturas <output folder>. See
 // scripts/capturas.sh.
 #include "app/uInicializacao.h"
 #include "infra/uAplicacao.h"
 #include "infra/uPrompts.h"
 #include "ui/checking/uFrmSaidaConferir.h"
+#include "reports/uFrmRelatorioProdutividadeSaidaIndividual.h"
 #include "ui/checking/uFrmSaidaConferirFinalizar.h"
+#include "ui/checking/uFrmSaidaConferirLotesAjustar.h"
+#include "ui/shell/uPromptsQt.h"
 #include "ui/main/uFrmPrincipal.h"
 #include "ui/shell/uFrmErro.h"
 #include "ui/shell/uFrmNotasVersao.h"
@@ -24,6 +29,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -46,7 +52,7 @@ void Salvar(const QString& pNome, QWidget* pDialogo = nullptr, QWidget* pJanela 
 // window of a refused scan is pictured over the window it belongs to.
 class TPromptsCaptura : public IPrompts {
 public:
-    bool Perguntar(const QString& pTexto, const QString&, TIcone, bool pPadraoSim) override
+    bool Perguntar(const QString& pTexto, const QString& pTitulo, TIcone pIcone, bool pPadraoSim) override
     {
         bool resposta = pPadraoSim;
         if (!gRespostas.empty()) {
@@ -54,6 +60,15 @@ public:
             gRespostas.pop_front();
         }
         std::fprintf(stderr, "pergunta: %s [%s]\n", qUtf8Printable(pTexto), resposta ? "Sim" : "Não");
+        // A question as the operator sees it, with the button Enter presses.
+        if (!FPerguntaSalva && pTexto.contains(QStringLiteral("CANCELAR a conferência"))) {
+            FPerguntaSalva = true;
+            QWidget* janela = QApplication::activeWindow();
+            const std::unique_ptr<QMessageBox> caixa = NovaPergunta(pTexto, pTitulo, pIcone, pPadraoSim, janela);
+            caixa->show();
+            Salvar(QStringLiteral("12-pergunta-cancelar-padrao-nao.png"), caixa.get(), janela);
+            caixa->close();
+        }
         return resposta;
     }
     void Informar(const QString& pTexto, const QString&, TIcone) override
@@ -78,6 +93,9 @@ public:
     {
         return QString();
     }
+
+private:
+    bool FPerguntaSalva = false;
 };
 
 // The main window (or pJanela) with a dialog drawn where it stands over it.
@@ -151,6 +169,17 @@ void Conferencia(TfrmSaidaConferir* pTela)
     Salvar(QStringLiteral("08-conferencia-amarela-selecionada.png"), nullptr, pTela);
     Ler(QStringLiteral("7897788005111"));  // a seventh SHAMPOO of 6: the red window
 
+    // The lot dialog with LOSARTANA, whose long name shows its start.
+    QuandoAbrir<TfrmSaidaConferirLotesAjustar>([pTela](TfrmSaidaConferirLotesAjustar* lotes) {
+        lotes->activateWindow();
+        QApplication::processEvents();
+        lotes->edtCodigo->setFocus();
+        Ler(QStringLiteral("7896543002075"));
+        Salvar(QStringLiteral("11-lotes-nome-longo.png"), lotes, pTela);
+        lotes->reject();
+    });
+    pTela->actAjustarLote->trigger();
+
     QuandoAbrir<TfrmSaidaConferirFinalizar>([pTela](TfrmSaidaConferirFinalizar* finalizar) {
         Salvar(QStringLiteral("10-conferencia-finalizar.png"), finalizar, pTela);
         finalizar->reject();
@@ -198,6 +227,19 @@ void Roteiro()
                 sobre->reject();
             });
             frmPrincipal->Sobre1->trigger();
+
+            // The month chart of the productivity report.
+            frmPrincipal->Produtividade1->trigger();
+            if (auto* produtividade = frmRelatorioProdutividadeSaidaIndividual) {
+                produtividade->cbbTipo->setCurrentIndex(1);
+                produtividade->Pesquisar();
+                QTimer::singleShot(200, &espera, &QEventLoop::quit);
+                espera.exec();
+                Salvar(QStringLiteral("13-produtividade-mes.png"));
+                produtividade->close();
+            } else {
+                ++gFalhas;
+            }
 
             QuandoAbrir<TfrmSaidaConferir>([](TfrmSaidaConferir* tela) { Conferencia(tela); });
             frmPrincipal->Sada1->trigger();

@@ -1,21 +1,25 @@
-// A race of checking stations on one embedded database: separate station
-// processes run a seeded random mix of the checking operations on a shared set
-// of orders, then the invariants are checked on their merged events and on
-// the database. Exit code 0 only with no invariant violated and no database
-// message reaching an operator.
+// A race of checking stations on one database: separate station processes
+// run a seeded random mix of the checking operations on a shared set of
+// orders, beside a process that plays the warehouse's other programs; then
+// the invariants are checked on their merged events and on the database.
+// Exit code 0 only with no invariant violated and no database message
+// reaching an operator.
 //
 //   corrida_estacoes [--processos N] [--segundos T] [--semente S] [--espera MS] [--pasta DIR]
 //
 // Without --pasta the run works in a temporary folder, kept when it fails.
 // Each station runs as "corrida_estacoes --estacao i --semente S --segundos T
-// --pasta DIR"; the same seed replays the same choices of each station (the
-// interleaving is the machine's).
+// --pasta DIR" (the other programs as station N + 1 with "--outros 1"); the
+// same seed replays the same choices of each station (the interleaving is the
+// machine's).
 #include "domain/uModulosDados.h"
 #include "infra/uAplicacao.h"
 #include "infra/uDmPrincipal.h"
 #include "infra/uErro.h"
 #include "infra/uPrompts.h"
+#include "tests/corrida/uDiarioCorrida.h"
 #include "tests/corrida/uEstacaoCorrida.h"
+#include "tests/corrida/uOutrosProgramasCorrida.h"
 #include "tests/corrida/uSementeCorrida.h"
 #include "tests/corrida/uVerificacaoCorrida.h"
 
@@ -28,6 +32,7 @@
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cstdio>
 #include <memory>
 
@@ -39,6 +44,7 @@ struct TArgumentos {
     quint32 Semente = 1;
     int EsperaMs = 2000;
     int Estacao = 0;  // > 0: a station process
+    bool Outros = false;  // the station process plays the other programs
     QString Pasta;
 };
 
@@ -60,6 +66,8 @@ bool LerArgumentos(const QStringList& pArgs, TArgumentos& a)
             a.EsperaMs = valor.toInt(&ok);
         else if (nome == QLatin1String("--estacao"))
             a.Estacao = valor.toInt(&ok);
+        else if (nome == QLatin1String("--outros"))
+            a.Outros = valor.toInt(&ok) != 0;
         else if (nome == QLatin1String("--pasta"))
             a.Pasta = valor;
         else
@@ -76,23 +84,74 @@ void Somar(QMap<QString, qint64>& pTotal, const QJsonObject& pParte)
         pTotal[i.key()] += i.value().toInteger();
 }
 
-void Imprimir(const char* pTitulo, const QMap<QString, qint64>& pContagens)
+void Imprimir(const char* pTitulo, const QMap<QString, qint64>& pContagens, bool pParcelas = false)
 {
     qint64 total = 0;
     for (qint64 n : pContagens)
         total += n;
     std::printf("%s: %lld\n", pTitulo, static_cast<long long>(total));
     for (auto i = pContagens.cbegin(); i != pContagens.cend(); ++i)
-        std::printf("  %8lld  %s\n", static_cast<long long>(i.value()), qPrintable(i.key()));
+        if (pParcelas)
+            std::printf("  %8lld  %5.1f%%  %s\n", static_cast<long long>(i.value()),
+                        total ? 100.0 * double(i.value()) / double(total) : 0.0, qPrintable(i.key()));
+        else
+            std::printf("  %8lld  %s\n", static_cast<long long>(i.value()), qPrintable(i.key()));
 }
 
 int Estacao(const TArgumentos& a)
 {
     try {
+        if (a.Outros)
+            return TOutrosProgramasCorrida(a.Estacao, a.Semente, a.Segundos, a.Pasta).Executar();
         return TEstacaoCorrida(a.Estacao, a.Semente, a.Segundos, a.Pasta).Executar();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "station %d: %s\n", a.Estacao, e.what());
         return 3;
+    }
+}
+
+// Deadlocks the server found in this database so far (PostgreSQL; else 0).
+qint64 Impasses()
+{
+    if (!dmPrincipal->EhPostgres())
+        return 0;
+    QSqlQuery q(dmPrincipal->Banco(TConexao::Principal));
+    if (q.exec(QStringLiteral("select deadlocks from pg_stat_database where datname = current_database()")) && q.next())
+        return q.value(0).toLongLong();
+    return 0;
+}
+
+// The events of one process's file. An intent with neither its event nor
+// "-" after it may have been committed before the process ended (pFim: a
+// number taken after it ended).
+void LerEventos(const QString& pArquivo, qint64 pFim, std::vector<TEventoCorrida>& pEventos, QStringList& pViolacoes)
+{
+    QFile log(pArquivo);
+    if (!log.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QMap<qint64, TEventoCorrida> intencoes;
+    while (!log.atEnd()) {
+        const QString linha = QString::fromUtf8(log.readLine()).trimmed();
+        if (linha.startsWith(QLatin1Char('!'))) {
+            pViolacoes << linha.mid(1).trimmed();
+            continue;
+        }
+        TEventoCorrida e;
+        if (!TEventoCorrida::Ler(linha, e))
+            continue;
+        if (e.Tipo == QLatin1Char('-')) {
+            intencoes.remove(e.Antes);
+        } else if (e.Depois == 0) {
+            intencoes.insert(e.Antes, e);
+        } else {
+            intencoes.remove(e.Antes);
+            pEventos.push_back(e);
+        }
+    }
+    for (TEventoCorrida e : intencoes) {
+        e.Depois = pFim;
+        e.Incerto = true;
+        pEventos.push_back(e);
     }
 }
 
@@ -118,71 +177,84 @@ int Coordenar(const TArgumentos& a)
     }
     TSementeCorrida::Semear(a.Processos);
     const auto demanda = TSementeCorrida::Demanda();
-    const auto atendidas = TVerificacaoCorrida::AtendidasConferidas();
+    std::vector<TEventoCorrida> eventos = TVerificacaoCorrida::Volumes();
+    const qint64 impassesAntes = Impasses();
 
+    // Stations 1..N check; station N + 1 plays the other programs.
+    const int processos = a.Processos + 1;
     std::vector<std::unique_ptr<QProcess>> estacoes;
     QElapsedTimer relogio;
     relogio.start();
-    for (int i = 1; i <= a.Processos; ++i) {
+    for (int i = 1; i <= processos; ++i) {
         auto p = std::make_unique<QProcess>();
         p->setStandardOutputFile(QDir(pasta).filePath(QStringLiteral("estacao%1.saida").arg(i)));
         p->setStandardErrorFile(QDir(pasta).filePath(QStringLiteral("estacao%1.erros").arg(i)));
-        p->start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--estacao"), QString::number(i), QStringLiteral("--semente"), QString::number(a.Semente),
-                  QStringLiteral("--segundos"), QString::number(a.Segundos), QStringLiteral("--espera"),
-                  QString::number(a.EsperaMs), QStringLiteral("--pasta"), pasta});
+        QStringList argumentos{QStringLiteral("--estacao"), QString::number(i), QStringLiteral("--semente"),
+                               QString::number(a.Semente), QStringLiteral("--segundos"), QString::number(a.Segundos),
+                               QStringLiteral("--espera"), QString::number(a.EsperaMs), QStringLiteral("--pasta"), pasta};
+        if (i == processos)
+            argumentos << QStringLiteral("--outros") << QStringLiteral("1");
+        p->start(QCoreApplication::applicationFilePath(), argumentos);
         estacoes.push_back(std::move(p));
     }
     TVerificacaoCorrida verificacao;
     std::printf("  seeded; stations started\n");
     std::fflush(stdout);
-    for (size_t i = 0; i < estacoes.size(); ++i) {
-        QProcess& p = *estacoes[i];
-        const qint64 resta = qint64(a.Segundos) * 1000 + 120000 - relogio.elapsed();
-        if (!p.waitForFinished(int(qMax<qint64>(1000, resta)))) {
-            p.kill();
-            p.waitForFinished(5000);
+    // Each process's end is marked by a number of the sequence taken right
+    // after it: an operation it left open committed before that, or never.
+    std::vector<qint64> fins(size_t(processos), 0);
+    for (int restam = processos; restam > 0;) {
+        const bool tempoEsgotado = relogio.elapsed() > qint64(a.Segundos) * 1000 + 120000;
+        for (size_t i = 0; i < estacoes.size(); ++i) {
+            QProcess& p = *estacoes[i];
+            if (fins[i] != 0)
+                continue;
+            if (tempoEsgotado && p.state() != QProcess::NotRunning) {
+                p.kill();
+                p.waitForFinished(5000);
+            }
+            if (p.state() == QProcess::NotRunning || p.waitForFinished(20)) {
+                fins[i] = TDiarioCorrida::Numero();
+                --restam;
+            }
         }
-        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-            std::printf("station %zu ended abnormally (exit %d)\n", i + 1, p.exitCode());
     }
 
     QMap<QString, qint64> operacoes, concluidas, recusas, brutas;
-    std::vector<TEventoCorrida> eventos;
-    QStringList estacoesComFalha;
-    for (int i = 1; i <= a.Processos; ++i) {
+    QStringList estacoesComFalha, violacoesDurante;
+    auto demandaFinal = demanda;
+    for (int i = 1; i <= processos; ++i) {
         const QProcess& p = *estacoes[size_t(i - 1)];
-        QFile figuras(TEstacaoCorrida::ArquivoFiguras(pasta, i));
-        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || !figuras.open(QIODevice::ReadOnly)) {
+        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
             estacoesComFalha << QString::number(i);
+        // A process that ended abnormally keeps every event it wrote.
+        LerEventos(TEstacaoCorrida::ArquivoEventos(pasta, i), fins[size_t(i - 1)], eventos, violacoesDurante);
+        QFile figuras(TEstacaoCorrida::ArquivoFiguras(pasta, i));
+        if (!figuras.open(QIODevice::ReadOnly))
             continue;
-        }
         const QJsonObject o = QJsonDocument::fromJson(figuras.readAll()).object();
         Somar(operacoes, o.value(QStringLiteral("operacoes")).toObject());
         Somar(concluidas, o.value(QStringLiteral("concluidas")).toObject());
         Somar(recusas, o.value(QStringLiteral("recusas")).toObject());
         Somar(brutas, o.value(QStringLiteral("brutas")).toObject());
-        QFile log(TEstacaoCorrida::ArquivoEventos(pasta, i));
-        if (log.open(QIODevice::ReadOnly | QIODevice::Text))
-            while (!log.atEnd()) {
-                TEventoCorrida e;
-                if (TEventoCorrida::Ler(QString::fromUtf8(log.readLine()).trimmed(), e))
-                    eventos.push_back(e);
-            }
+        const QJsonObject criada = o.value(QStringLiteral("demanda")).toObject();
+        for (auto d = criada.constBegin(); d != criada.constEnd(); ++d)
+            demandaFinal.insert({d.key().section(QLatin1Char(':'), 0, 0).toLongLong(),
+                                 d.key().section(QLatin1Char(':'), 1).toLongLong()},
+                                d.value().toInteger());
     }
 
     std::printf("  stations ended after %.1f s; checking\n", relogio.elapsed() / 1000.0);
     std::fflush(stdout);
-    qint64 ultima = 0;
-    {
-        QSqlQuery q(dmPrincipal->Banco(TConexao::Principal));
-        if (q.exec(QStringLiteral("select nr from tbCorridaSequencia")) && q.next())
-            ultima = q.value(0).toLongLong();
-    }
     int codigo = 0;
+    QElapsedTimer verificando;
+    verificando.start();
     try {
-        verificacao.VerificarEventos(eventos, ultima, atendidas);
-        verificacao.VerificarBanco(demanda);
+        verificacao.VerificarEventos(eventos);
+        verificacao.VerificarBanco(demandaFinal);
+        const qint64 impasses = Impasses() - impassesAntes;
+        if (impasses > 0)
+            verificacao.Violacao(QStringLiteral("the server found %1 deadlocks").arg(impasses));
     } catch (const std::exception& e) {
         std::printf("the checks failed to run: %s\n", e.what());
         codigo = 1;
@@ -190,12 +262,12 @@ int Coordenar(const TArgumentos& a)
     ModulosDados::Destruir();
 
     Imprimir("Operations run", operacoes);
-    Imprimir("Operations done", concluidas);
-    std::printf("Logged events: %zu in %lld transactions; finishes checked against their counts: %d\n", eventos.size(),
-                static_cast<long long>(ultima), verificacao.Finalizacoes());
+    Imprimir("Operations done (the mix)", concluidas, true);
+    std::printf("Logged events: %zu on %d volumes, checked in %.1f s; searches cut short: %d\n", eventos.size(),
+                verificacao.VolumesVerificados(), verificando.elapsed() / 1000.0, verificacao.BuscasInterrompidas());
     Imprimir("Refusals by message", recusas);
     Imprimir("Raw database messages", brutas);
-    QStringList violacoes = verificacao.Violacoes();
+    QStringList violacoes = violacoesDurante + verificacao.Violacoes();
     for (const QString& i : estacoesComFalha)
         violacoes.prepend(QStringLiteral("station %1 did not finish normally (see estacao%1.erros)").arg(i));
     std::printf("Invariant violations: %lld\n", static_cast<long long>(violacoes.size()));

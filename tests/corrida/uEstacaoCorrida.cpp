@@ -14,6 +14,7 @@
 #include "infra/uDmPrincipal.h"
 #include "infra/uErro.h"
 #include "infra/uPrompts.h"
+#include "infra/uEBloqueio.h"
 #include "infra/uTransacao.h"
 
 #include <QDir>
@@ -115,7 +116,7 @@ TEstacaoCorrida::TEstacaoCorrida(int pEstacao, quint32 pSemente, int pSegundos, 
       FSegundos(pSegundos),
       FPasta(pPasta),
       FAleatorio(pSemente * 1000u + quint32(pEstacao)),
-      FEventos(ArquivoEventos(pPasta, pEstacao))
+      FDiario(ArquivoEventos(pPasta, pEstacao))
 {
 }
 
@@ -144,13 +145,13 @@ int TEstacaoCorrida::Executar()
     // The pause a station makes after a failed status change is for an
     // operator trying again; here it would only hold the lock longer.
     TSaidaVolume::PausaAposFalhaMs = 20;
-    if (!FEventos.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+    if (!FDiario.Abrir())
         return 2;
     FRelogio.start();
     while (FRelogio.elapsed() < qint64(FSegundos) * 1000)
         Passo();
     FVolume.reset();
-    FEventos.close();
+    FDiario.Fechar();
     GravarFiguras();
     ModulosDados::Destruir();
     return 0;
@@ -159,56 +160,61 @@ int TEstacaoCorrida::Executar()
 // ------------------------------------------------------------------ outcome
 
 template <typename F>
-bool TEstacaoCorrida::Operacao(const QString& pTipo, F&& pPassos)
+TEstacaoCorrida::TDesfecho TEstacaoCorrida::Operacao(const QString& pTipo, F&& pPassos)
 {
     ++FOperacoes[pTipo];
+    TDesfecho desfecho = Recusado;
     try {
         pPassos();
         ++FConcluidas[pTipo];
-        return true;
+        return Feito;
     } catch (const ERecusa& e) {
         ++FRecusas[EmUmaLinha(e.Mensagem())];
     } catch (const EErro& e) {
-        Classificar(e.Mensagem());
+        // A database message the station passed on as it came: whether the
+        // operation was committed is not known.
+        if (MensagemBruta(e.Mensagem()) || !MensagemDaEstacao(e.Mensagem())) {
+            ++FBrutas[EmUmaLinha(e.Mensagem())];
+            desfecho = Incerto;
+        } else {
+            ++FRecusas[EmUmaLinha(e.Mensagem())];
+        }
     } catch (const std::exception& e) {
         ++FBrutas[EmUmaLinha(QString::fromUtf8(e.what()))];
+        desfecho = Incerto;
     }
-    FVolume.reset();
-    return false;
+    if (!FManterVolume || desfecho != Recusado)
+        FVolume.reset();
+    return desfecho;
 }
 
-void TEstacaoCorrida::Classificar(const QString& pMensagem)
+template <typename F>
+bool TEstacaoCorrida::Registrada(const QString& pTipo, TEventoCorrida& pEvento, F&& pPassos)
 {
-    if (!MensagemBruta(pMensagem) && MensagemDaEstacao(pMensagem))
-        ++FRecusas[EmUmaLinha(pMensagem)];
-    else
-        ++FBrutas[EmUmaLinha(pMensagem)];
+    pEvento.Antes = TDiarioCorrida::Numero();
+    pEvento.Depois = 0;
+    FDiario.Escrever(pEvento);
+    const TDesfecho desfecho = Operacao(pTipo, pPassos);
+    if (desfecho == Feito) {
+        pEvento.Depois = TDiarioCorrida::Numero();
+        FDiario.Escrever(pEvento);
+    } else if (desfecho == Incerto) {
+        pEvento.Depois = TDiarioCorrida::Numero();
+        pEvento.Incerto = true;
+        FDiario.Escrever(pEvento);
+    } else {
+        TEventoCorrida nada = Evento(QLatin1Char('-'));
+        nada.Antes = pEvento.Antes;
+        nada.Volume = pEvento.Volume;
+        FDiario.Escrever(nada);
+    }
+    return desfecho == Feito;
 }
 
 void TEstacaoCorrida::RecusaDaTela(const QString& pMensagem)
 {
     ++FRecusas[EmUmaLinha(pMensagem)];
     FVolume.reset();
-}
-
-template <typename F>
-qint64 TEstacaoCorrida::EmTransacaoSequenciada(F&& pPassos)
-{
-    qint64 sequencia = 0;
-    EmTransacao([&] {
-        pPassos();
-        sequencia = ProximaSequencia();
-    });
-    return sequencia;
-}
-
-qint64 TEstacaoCorrida::ProximaSequencia()
-{
-    Consultar(QStringLiteral("update tbCorridaSequencia set nr = nr + 1"));
-    QSqlQuery q = Consultar(QStringLiteral("select nr from tbCorridaSequencia"));
-    if (!q.next())
-        throw EErro(QStringLiteral("tbCorridaSequencia sem linha"));
-    return q.value(0).toLongLong();
 }
 
 std::unique_ptr<THistorico> TEstacaoCorrida::Historico() const
@@ -219,23 +225,14 @@ std::unique_ptr<THistorico> TEstacaoCorrida::Historico() const
     return h;
 }
 
-// The served units of the volume's lot rows per key, as stored now.
-QMap<QString, int> TEstacaoCorrida::Atendidas(qint64 pVolume)
+TEventoCorrida TEstacaoCorrida::Evento(QChar pTipo) const
 {
-    QMap<QString, int> atendidas;
-    QSqlQuery q = Consultar(QStringLiteral("select cdLote, cdEstoqueTipo, coalesce(cdEndereco, 0), SUM(qtAtendida) "
-                                           "from tbSaidaVolumeLote where cdVolume = ? "
-                                           "group by cdLote, cdEstoqueTipo, coalesce(cdEndereco, 0)"),
-                            {pVolume});
-    while (q.next())
-        atendidas.insert(ChaveLote(q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt()), q.value(3).toInt());
-    return atendidas;
-}
-
-void TEstacaoCorrida::Registrar(const TEventoCorrida& pEvento)
-{
-    FEventos.write((pEvento.Linha() + QLatin1Char('\n')).toUtf8());
-    FEventos.flush();
+    TEventoCorrida e;
+    e.Tipo = pTipo;
+    e.Estacao = FEstacao;
+    e.Usuario = FUsuario;
+    e.Volume = FVolume ? FVolume->Codigo() : 0;
+    return e;
 }
 
 void TEstacaoCorrida::GravarFiguras()
@@ -254,6 +251,40 @@ void TEstacaoCorrida::GravarFiguras()
     QFile f(ArquivoFiguras(FPasta, FEstacao));
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(QJsonDocument(figuras).toJson());
+}
+
+// The volume as stored after a finish, read in one statement on the second
+// connection: status, served units per key, seals.
+void TEstacaoCorrida::Observar(qint64 pVolume)
+{
+    TEventoCorrida e = Evento(QLatin1Char('O'));
+    e.Volume = pVolume;
+    e.Destino = 1;
+    e.Antes = TDiarioCorrida::Numero();
+    QSqlQuery q(dmPrincipal->Banco(TConexao::Secundaria));
+    q.prepare(QStringLiteral(
+        "select 1, cdVolumeStatus, 0, 0, 0, cast('' as varchar(255)) from tbSaidaVolume where cdVolume = :v1 "
+        "union all select 2, SUM(qtAtendida), cdLote, cdEstoqueTipo, coalesce(cdEndereco, 0), cast('' as varchar(255)) "
+        "from tbSaidaVolumeLote where cdVolume = :v2 group by cdLote, cdEstoqueTipo, coalesce(cdEndereco, 0) "
+        "union all select 3, 0, 0, 0, 0, cast(nrLacre as varchar(255)) from tbSaidaVolumeLacre where cdVolume = :v3"));
+    q.bindValue(QStringLiteral(":v1"), pVolume);
+    q.bindValue(QStringLiteral(":v2"), pVolume);
+    q.bindValue(QStringLiteral(":v3"), pVolume);
+    if (!q.exec()) {
+        ++FBrutas[QStringLiteral("race read: ") + EmUmaLinha(MensagemBanco(q.lastError()))];
+        return;
+    }
+    while (q.next())
+        switch (q.value(0).toInt()) {
+        case 1: e.Status = q.value(1).toInt(); break;
+        case 2:
+            e.Quantidades.insert(ChaveLote(q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()),
+                                 q.value(1).toInt());
+            break;
+        default: e.Lacres << q.value(5).toString();
+        }
+    e.Depois = TDiarioCorrida::Numero();
+    FDiario.Escrever(e);
 }
 
 // ------------------------------------------------------------------ the screen
@@ -285,15 +316,17 @@ bool TEstacaoCorrida::Rastreada()
 void TEstacaoCorrida::Abrir()
 {
     FVolume.reset();
-    // Often a volume another station has open (two stations on one check is
-    // where the races are) or one waiting for its first check.
+    FSessao = 0;
+    // A steady mix: often a volume another station has open (two stations on
+    // one check is where the races are), one waiting for its first check,
+    // one checked and waiting for a re-check, or any.
     std::vector<qint64> volumes;
-    const int escolha = Sortear(10);
-    QSqlQuery q = Consultar(escolha < 4   ? QStringLiteral("select cdVolume from tbSaidaVolume where cdVolumeStatus "
-                                                         "in (5, 101) order by cdVolume")
-                            : escolha < 6 ? QStringLiteral("select cdVolume from tbSaidaVolume where cdVolumeStatus "
-                                                           "in (2, 3, 4) order by cdVolume")
-                                          : QStringLiteral("select cdVolume from tbSaidaVolume order by cdVolume"));
+    const int escolha = Sortear(100);
+    const QString filtro = escolha < 40   ? QStringLiteral("where cdVolumeStatus in (5, 101) ")
+                           : escolha < 78 ? QStringLiteral("where cdVolumeStatus in (2, 3, 4) ")
+                           : escolha < 90 ? QStringLiteral("where cdVolumeStatus in (6, 102) ")
+                                          : QString();
+    QSqlQuery q = Consultar(QStringLiteral("select cdVolume from tbSaidaVolume %1order by cdVolume").arg(filtro));
     while (q.next())
         volumes.push_back(q.value(0).toLongLong());
     if (volumes.empty())
@@ -301,10 +334,22 @@ void TEstacaoCorrida::Abrir()
     const qint64 codigo = volumes[size_t(Sortear(int(volumes.size())))];
     if (Sortear(2) == 0)  // another operator logs in
         FUsuario = TSementeCorrida::Usuario(FEstacao, Sortear(TSementeCorrida::kUsuariosPorEstacao));
-    Operacao(QStringLiteral("abrir volume"), [&] { FVolume = TSaidaVolume::PegarVolume(QString::number(codigo)); });
+    auto ler = [&] {
+        TEventoCorrida lido = Evento(QLatin1Char('O'));
+        lido.Volume = codigo;
+        Registrada(QStringLiteral("abrir volume"), lido, [&] {
+            FVolume = TSaidaVolume::PegarVolume(QString::number(codigo));
+            lido.Status = FVolume->CodigoStatus();
+        });
+    };
+    ler();
     if (!FVolume)
         return;
     const int status = FVolume->CodigoStatus();
+    if (status >= 7 && status <= 11) {
+        RecusaDaTela(QStringLiteral("Operação inválida!\rEste Volume não pode ser conferido."));
+        return;
+    }
     FModo = status == 6 || status == 101 || status == 102 ? Reconferencia : Conferencia;
     FCaixaNaAbertura = FVolume->CodigoCaixa();
     // The screen's rules on opening: a re-check never by who (re)checked the
@@ -317,31 +362,31 @@ void TEstacaoCorrida::Abrir()
     if (status == 101 && Rastreada() && !VincularCaixa(CaixaAleatoria()))
         return;
     if (status == 5 && Sortear(6) == 0) {
-        bool cancelada = false;
-        const bool feito = Operacao(QStringLiteral("reiniciar conferência"), [&] {
-            const qint64 sequencia = EmTransacaoSequenciada([&] {
-                auto h = Historico();
-                cancelada = FVolume->CancelarConferencia(*h);
-            });
-            Registrar({cancelada ? QLatin1Char('C') : QLatin1Char('X'), sequencia, FVolume->Codigo()});
+        TEventoCorrida cancelar = Evento(QLatin1Char('C'));
+        const bool feito = Registrada(QStringLiteral("reiniciar conferência"), cancelar, [&] {
+            auto h = Historico();
+            if (!FVolume->CancelarConferencia(*h))
+                cancelar.Tipo = QLatin1Char('X');
         });
         // Read again and decided on as stored now.
         if (feito)
-            Operacao(QStringLiteral("abrir volume"),
-                     [&] { FVolume = TSaidaVolume::PegarVolume(QString::number(codigo)); });
+            ler();
     }
 }
 
 // The box the operator has in hand: mostly the one the volume already holds,
-// or a free one (which another station may take first); now and then any.
+// or a free one (which another station may take first); now and then any
+// but one travelling with its volume (the link accepts it, and its delivery
+// would then mark it at the store under the volume that holds it now).
 qint64 TEstacaoCorrida::CaixaAleatoria()
 {
     const int escolha = Sortear(10);
     if (FVolume && FVolume->CodigoCaixa() != 0 && escolha < 8)
         return FVolume->CodigoCaixa();
     std::vector<qint64> caixas;
-    QSqlQuery q = Consultar(escolha < 9 ? QStringLiteral("select cdCaixa from tbCaixa where cdCaixaStatus = 1 order by cdCaixa")
-                                        : QStringLiteral("select cdCaixa from tbCaixa order by cdCaixa"));
+    QSqlQuery q = Consultar(escolha < 9
+                                ? QStringLiteral("select cdCaixa from tbCaixa where cdCaixaStatus in (1, 3, 4) order by cdCaixa")
+                                : QStringLiteral("select cdCaixa from tbCaixa where cdCaixaStatus <> 5 order by cdCaixa"));
     while (q.next())
         caixas.push_back(q.value(0).toLongLong());
     return caixas.empty() ? 0 : caixas[size_t(Sortear(int(caixas.size())))];
@@ -351,7 +396,11 @@ bool TEstacaoCorrida::VincularCaixa(qint64 pCaixa)
 {
     if (!FVolume || pCaixa == 0)
         return false;
-    return Operacao(QStringLiteral("vincular caixa"), [&] { FVolume->VincularCaixa(TCaixa::PegarCaixa(pCaixa)); });
+    TEventoCorrida e = Evento(QLatin1Char('B'));
+    e.Status = FVolume->CodigoStatus();
+    e.Outro = pCaixa;
+    return Registrada(QStringLiteral("vincular caixa"), e,
+                      [&] { FVolume->VincularCaixa(TCaixa::PegarCaixa(pCaixa)); });
 }
 
 void TEstacaoCorrida::Iniciar(bool pReconferencia)
@@ -363,17 +412,18 @@ void TEstacaoCorrida::Iniciar(bool pReconferencia)
     }
     if (Rastreada() && !VincularCaixa(CaixaAleatoria()))
         return;
-    Operacao(pReconferencia ? QStringLiteral("iniciar reconferência") : QStringLiteral("iniciar conferência"), [&] {
-        const qint64 sequencia = EmTransacaoSequenciada([&] {
-            auto h = Historico();
-            if (pReconferencia)
-                FVolume->IniciarReconferencia(*h);
-            else
-                FVolume->IniciarConferencia(*h);
-        });
-        Registrar({QLatin1Char('S'), sequencia, FVolume->Codigo()});
-        FModo = pReconferencia ? Reconferencia : Conferencia;
-    });
+    TEventoCorrida e = Evento(QLatin1Char('S'));
+    e.Status = FVolume->CodigoStatus();
+    e.Destino = pReconferencia ? 101 : 5;
+    FSessao = Registrada(pReconferencia ? QStringLiteral("iniciar reconferência") : QStringLiteral("iniciar conferência"), e,
+               [&] {
+                   auto h = Historico();
+                   if (pReconferencia)
+                       FVolume->IniciarReconferencia(*h);
+                   else
+                       FVolume->IniciarConferencia(*h);
+                   FModo = pReconferencia ? Reconferencia : Conferencia;
+               }) ? e.Antes : 0;
 }
 
 void TEstacaoCorrida::Conferir()
@@ -389,16 +439,26 @@ void TEstacaoCorrida::Conferir()
         Contar(3);  // all that is left of a product at once
     else if (sorteio < 74)
         AjustarLotes();
-    else if (sorteio < 77)
+    else if (sorteio < 78)
         Cancelar();
-    else if (sorteio < 85)
+    else if (sorteio < 86)
         Finalizar(false);
-    else if (sorteio < 91)
+    else if (sorteio < 92)
         Finalizar(true);
     else if (sorteio < 96)
         VincularLacres();
     else if (Rastreada())
         VincularCaixa(CaixaAleatoria());
+}
+
+void TEstacaoCorrida::RegistrarDivergencia(qint64 pProduto, int pTipo)
+{
+    Operacao(QStringLiteral("registrar divergência"), [&] {
+        if (FModo == Conferencia)
+            TSaidaVolumeErro::RegistrarErroSeparacao(FVolume->Codigo(), pProduto, pTipo);
+        else
+            TSaidaVolumeErro::RegistrarErroConferencia(FVolume->Codigo(), pProduto, pTipo);
+    });
 }
 
 // A scan as the screen makes it: the units the code stands for spread over
@@ -407,7 +467,7 @@ void TEstacaoCorrida::Conferir()
 void TEstacaoCorrida::Contar(int pTipoLeitura)
 {
     std::vector<TLinhaLote> lotes;
-    if (!Operacao(QStringLiteral("listar lotes"), [&] { lotes = Linhas(FVolume->ListarConferenciaLotes()); }))
+    if (Operacao(QStringLiteral("listar lotes"), [&] { lotes = Linhas(FVolume->ListarConferenciaLotes()); }) != Feito)
         return;
     if (lotes.empty())
         return;
@@ -436,7 +496,7 @@ void TEstacaoCorrida::Contar(int pTipoLeitura)
         const QString codigo = pTipoLeitura == 0 ? QStringLiteral("789100000%1").arg(p, 4, 10, QLatin1Char('0'))
                                                  : QStringLiteral("1789100000%1").arg(p, 4, 10, QLatin1Char('0'));
         std::unique_ptr<TProduto> lido;
-        if (!Operacao(QStringLiteral("ler produto"), [&] { lido = TProduto::PegarProdutoConferencia(codigo); }))
+        if (Operacao(QStringLiteral("ler produto"), [&] { lido = TProduto::PegarProdutoConferencia(codigo); }) != Feito)
             return;
         quantidade = lido->QtdEAN();
         tipo = pTipoLeitura == 0 ? QStringLiteral("conferir unidade") : QStringLiteral("conferir caixa");
@@ -451,17 +511,13 @@ void TEstacaoCorrida::Contar(int pTipoLeitura)
     }
     if (quantidade > pendente) {
         // The screen charges the divergence and refuses the scan.
-        Operacao(QStringLiteral("registrar divergência"), [&] {
-            if (FModo == Conferencia)
-                TSaidaVolumeErro::RegistrarErroSeparacao(FVolume->Codigo(), produto, 2);
-            else
-                TSaidaVolumeErro::RegistrarErroConferencia(FVolume->Codigo(), produto, 2);
-        });
+        RegistrarDivergencia(produto, 2);
         ++FOperacoes[tipo];
         ++FRecusas[EmUmaLinha(QString::fromUtf8(kAcimaDoSolicitado))];
         return;
     }
     std::vector<TContagemLote> contagens;
+    TEventoCorrida e = Evento(QLatin1Char('A'));
     int restante = quantidade;
     for (const TLinhaLote& l : lotes) {
         if (l.Produto != produto || l.Solicitada <= l.Conferida || restante == 0)
@@ -469,18 +525,12 @@ void TEstacaoCorrida::Contar(int pTipoLeitura)
         const int parte = qMin(l.Solicitada - l.Conferida, restante);
         restante -= parte;
         contagens.push_back({l.Lote, l.Tipo, l.Endereco, l.Conferida + parte, l.Conferida});
+        e.Anteriores.insert(l.Chave(), l.Conferida);
+        e.Quantidades.insert(l.Chave(), l.Conferida + parte);
     }
     if (Sortear(40) == 0)  // the operator looks away before the scan
         QThread::msleep(20 + Sortear(150));
-    Operacao(tipo, [&] {
-        const qint64 sequencia = EmTransacaoSequenciada([&] { FVolume->ConferirItens(contagens); });
-        for (const TContagemLote& c : contagens) {
-            TEventoCorrida e{QLatin1Char('A'), sequencia, FVolume->Codigo()};
-            e.Chave = ChaveLote(c.Lote, c.EstoqueTipo, c.Endereco);
-            e.Total = c.Quantidade;
-            Registrar(e);
-        }
-    });
+    Registrada(tipo, e, [&] { FVolume->ConferirItens(contagens); });
 }
 
 // The lot dialog: the product's units counted again and spread over its lots
@@ -492,7 +542,7 @@ void TEstacaoCorrida::AjustarLotes()
         return;
     }
     TPacoteDados pacote;
-    if (!Operacao(QStringLiteral("listar lotes"), [&] { pacote = FVolume->ListarConferenciaLotes(); }))
+    if (Operacao(QStringLiteral("listar lotes"), [&] { pacote = FVolume->ListarConferenciaLotes(); }) != Feito)
         return;
     if (pacote.Linhas.empty())
         return;
@@ -500,70 +550,73 @@ void TEstacaoCorrida::AjustarLotes()
         std::reverse(pacote.Linhas.begin(), pacote.Linhas.end());
     const std::vector<TLinhaLote> lotes = Linhas(pacote);
     const qint64 produto = lotes[size_t(Sortear(int(lotes.size())))].Produto;
-    int solicitada = 0;
+    int solicitada = 0, conferida = 0;
     for (const TLinhaLote& l : lotes)
-        if (l.Produto == produto)
+        if (l.Produto == produto) {
             solicitada += l.Solicitada;
-    const int conferida = Sortear(solicitada + 1);
-    // What the split must leave: the lots filled in the given order.
-    TEventoCorrida evento{QLatin1Char('J'), 0, FVolume->Codigo()};
-    evento.Produto = produto;
+            conferida += l.Conferida;
+        }
+    // What the split must leave: the product's count as the dialog showed
+    // it, spread over the lots in the given order.
+    TEventoCorrida e = Evento(QLatin1Char('J'));
+    e.Produto = produto;
     int restante = conferida;
     for (const TLinhaLote& l : lotes)
         if (l.Produto == produto) {
             const int parte = qMin(l.Solicitada, restante);
             restante -= parte;
-            evento.Quantidades[l.Chave()] += parte;
+            e.Quantidades[l.Chave()] += parte;
+            e.Anteriores[l.Chave()] += l.Conferida;
         }
     // The dialog stays open while the operator types: other stations go on.
     QThread::msleep(20 + Sortear(200));
-    Operacao(QStringLiteral("ajustar lotes"), [&] {
-        evento.Sequencia =
-            EmTransacaoSequenciada([&] { FVolume->AjustarLotes(produto, solicitada, conferida, pacote); });
-        Registrar(evento);
-    });
+    Registrada(QStringLiteral("ajustar lotes"), e,
+               [&] { FVolume->AjustarLotes(produto, solicitada, conferida, pacote); });
 }
 
 void TEstacaoCorrida::Cancelar()
 {
     if (FVolume->CodigoStatus() != 5 || FModo == Reconferencia) {
-        // The box the volume had when the re-check began goes back to it.
-        if (FCaixaNaAbertura != 0 && !VincularCaixa(FCaixaNaAbertura))
+        // The box the volume had when the re-check began goes back to it,
+        // unless another volume took it meanwhile: the re-check is still
+        // cancelled.
+        FManterVolume = true;
+        if (FCaixaNaAbertura != 0)
+            VincularCaixa(FCaixaNaAbertura);
+        FManterVolume = false;
+        if (!FVolume)
             return;
-        Operacao(QStringLiteral("cancelar reconferência"), [&] {
-            bool emReconferencia = false;
-            const qint64 sequencia = EmTransacaoSequenciada([&] {
-                QSqlQuery q = Consultar(QStringLiteral("select cdVolumeStatus from tbSaidaVolume where cdVolume = ?"),
-                                        {FVolume->Codigo()});
-                emReconferencia = q.next() && q.value(0).toInt() == 101;
-                auto h = Historico();
-                FVolume->CancelarReconferencia(*h);
-            });
-            Registrar({emReconferencia ? QLatin1Char('C') : QLatin1Char('X'), sequencia, FVolume->Codigo()});
+        // The cancel decides under its lock: the status it read there tells
+        // whether it cancelled.
+        TEventoCorrida e = Evento(QLatin1Char('D'));
+        Registrada(QStringLiteral("cancelar reconferência"), e, [&] {
+            auto h = Historico();
+            FVolume->CancelarReconferencia(*h);
+            if (FVolume->CodigoStatus() != 101)
+                e.Tipo = QLatin1Char('Y');
         });
         FVolume.reset();
         return;
     }
-    Operacao(QStringLiteral("cancelar conferência"), [&] {
-        bool cancelada = false;
-        const qint64 sequencia = EmTransacaoSequenciada([&] {
-            auto h = Historico();
-            cancelada = FVolume->CancelarConferencia(*h);
-        });
-        Registrar({cancelada ? QLatin1Char('C') : QLatin1Char('X'), sequencia, FVolume->Codigo()});
+    TEventoCorrida e = Evento(QLatin1Char('C'));
+    Registrada(QStringLiteral("cancelar conferência"), e, [&] {
+        auto h = Historico();
+        if (!FVolume->CancelarConferencia(*h))
+            e.Tipo = QLatin1Char('X');
     });
     FVolume.reset();
 }
 
-// F10: the volume registered as checked (complete or short), or its
-// shortfall moved to a new volume and the rest registered, in one go.
+// F10: the seals, then the volume registered as checked (complete or short),
+// or its shortfall moved to a new volume and the rest registered, in one
+// transaction as the screen does.
 void TEstacaoCorrida::Finalizar(bool pNovoVolume)
 {
     // The screen's list decides what F10 offers: a complete volume is
     // registered; with pendencies, a short finish charges them and a new
     // volume takes them; neither when nothing at all was counted.
     std::vector<TLinhaLote> lotes;
-    if (!Operacao(QStringLiteral("listar lotes"), [&] { lotes = Linhas(FVolume->ListarConferenciaLotes()); }))
+    if (Operacao(QStringLiteral("listar lotes"), [&] { lotes = Linhas(FVolume->ListarConferenciaLotes()); }) != Feito)
         return;
     QMap<qint64, int> pendentes;
     bool algum = false;
@@ -578,59 +631,49 @@ void TEstacaoCorrida::Finalizar(bool pNovoVolume)
     } else if (!algum) {
         RecusaDaTela(QStringLiteral("Operação inválida!\rNão é permitida a criação de volumes vazios."));
         return;
-    } else if (!pNovoVolume) {
-        for (auto i = pendentes.cbegin(); i != pendentes.cend(); ++i)
-            if (!Operacao(QStringLiteral("registrar divergência"), [&] {
-                    if (FModo == Conferencia)
-                        TSaidaVolumeErro::RegistrarErroSeparacao(FVolume->Codigo(), i.key(), 1);
-                    else
-                        TSaidaVolumeErro::RegistrarErroConferencia(FVolume->Codigo(), i.key(), 1);
-                }))
-                return;
     }
+    if (Rastreada() && FVolume->TipoCaixa()->QtdLacre() > 0 && !VincularLacres())
+        return;
     const QString tipo = pNovoVolume ? QStringLiteral("novo volume")
                                      : (FModo == Conferencia ? QStringLiteral("finalizar conferência")
                                                              : QStringLiteral("finalizar reconferência"));
-    bool completo = false;
-    const bool feito = Operacao(tipo, [&] {
-        TEventoCorrida fim{FModo == Conferencia ? QLatin1Char('F') : QLatin1Char('R'), 0, FVolume->Codigo()};
-        TEventoCorrida novo{QLatin1Char('N'), 0, FVolume->Codigo()};
-        fim.Sequencia = EmTransacaoSequenciada([&] {
-            QSqlQuery q = Consultar(QStringLiteral("select coalesce(SUM(qtSolicitada), 0), coalesce(SUM(qtConferida), 0) "
-                                                   "from tbSaidaVolumeConferencia where cdVolume = ?"),
-                                    {FVolume->Codigo()});
-            completo = q.next() && q.value(0).toInt() == q.value(1).toInt();
-            auto h = Historico();
-            if (pNovoVolume)
-                novo.NovoVolume = FVolume->CriarVolumeExtra(*h, 4).toLongLong();
-            auto hf = Historico();
-            if (FModo == Conferencia)
-                FVolume->RegistrarConferido(*hf);
-            else
-                FVolume->RegistrarReconferido(*hf);
-            fim.Quantidades = Atendidas(FVolume->Codigo());
-        });
-        Registrar(fim);
-        if (pNovoVolume) {
-            novo.Sequencia = fim.Sequencia;
-            Registrar(novo);
-        }
+    const qint64 volume = FVolume->Codigo();
+    TEventoCorrida e = Evento(pNovoVolume ? QLatin1Char('N') : QLatin1Char('F'));
+    e.Destino = FModo == Conferencia ? 6 : 102;
+    e.Sessao = FSessao;
+    const bool feito = Registrada(tipo, e, [&] {
+        auto h = Historico();
+        // A short finish records the pending products in its own step.
+        if (pNovoVolume)
+            e.Outro = FVolume->FinalizarComVolumeExtra(*h, FModo == Reconferencia).toLongLong();
+        else if (FModo == Conferencia)
+            FVolume->RegistrarConferido(*h, !pendentes.isEmpty());
+        else
+            FVolume->RegistrarReconferido(*h, !pendentes.isEmpty());
     });
     if (feito && !pNovoVolume)
-        ++FConcluidas[tipo + (completo ? QStringLiteral(" (completa)") : QStringLiteral(" (incompleta)"))];
+        ++FConcluidas[tipo + (pendentes.isEmpty() ? QStringLiteral(" (completa)") : QStringLiteral(" (incompleta)"))];
+    if (feito)
+        Observar(volume);
+    FVolume.reset();
 }
 
-void TEstacaoCorrida::VincularLacres()
+// Seals as the dialog links them: as many as the box type asks, each typed
+// from a small pool (so that stations now and then type the same).
+bool TEstacaoCorrida::VincularLacres()
 {
     if (!Rastreada())
-        return;
+        return true;
     TClientDataSet lacres;
     lacres.AdicionarCampo(QStringLiteral("nrLacre"), TTipoCampo::Texto, 255);
     lacres.AdicionarCampo(QStringLiteral("Erro"), TTipoCampo::Inteiro);
     lacres.CriarDataSet();
+    TEventoCorrida e = Evento(QLatin1Char('L'));
     const int quantos = FVolume->TipoCaixa()->QtdLacre();
-    for (int i = 0; i < quantos; ++i)
-        lacres.Adicionar({{QStringLiteral("nrLacre"), QStringLiteral("LC%1").arg(Sortear(150), 3, 10, QLatin1Char('0'))},
-                          {QStringLiteral("Erro"), 0}});
-    Operacao(QStringLiteral("vincular lacres"), [&] { FVolume->VincularLacres(lacres); });
+    for (int i = 0; i < quantos; ++i) {
+        const QString lacre = QStringLiteral("LC%1").arg(Sortear(300), 3, 10, QLatin1Char('0'));
+        lacres.Adicionar({{QStringLiteral("nrLacre"), lacre}, {QStringLiteral("Erro"), 0}});
+        e.Lacres << lacre;
+    }
+    return Registrada(QStringLiteral("vincular lacres"), e, [&] { FVolume->VincularLacres(lacres); });
 }

@@ -1,9 +1,8 @@
 #pragma once
 #include "infra/uPacoteDados.h"
-#include "tests/corrida/uRegistroCorrida.h"
+#include "tests/corrida/uDiarioCorrida.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMap>
 #include <QString>
 #include <memory>
@@ -12,12 +11,12 @@
 
 class TSaidaVolume;
 class THistorico;
-struct TContagemLote;
 
 // One station process of a race: connected to the shared database like the
 // program, it drives the checking operations through the domain classes as
-// the checking screen would, a seeded random mix until its time is up. It
-// writes its events (see TEventoCorrida) and, at the end, its figures.
+// the checking screen does (each operation in its own transaction, none
+// around it), a seeded random mix until its time is up. It writes its
+// events (see TEventoCorrida) and, at the end, its figures.
 class TEstacaoCorrida {
 public:
     TEstacaoCorrida(int pEstacao, quint32 pSemente, int pSegundos, const QString& pPasta);
@@ -30,6 +29,7 @@ public:
 
 private:
     enum TModo { Conferencia, Reconferencia };
+    enum TDesfecho { Feito, Recusado, Incerto };
 
     void Passo();
     void Abrir();
@@ -39,26 +39,26 @@ private:
     void AjustarLotes();
     void Cancelar();
     void Finalizar(bool pNovoVolume);
-    void VincularLacres();
+    bool VincularLacres();
     bool VincularCaixa(qint64 pCaixa);
+    void RegistrarDivergencia(qint64 pProduto, int pTipo);
+    void Observar(qint64 pVolume);
     qint64 CaixaAleatoria();
     bool Rastreada();
 
-    // Runs an operation, counts it and sorts out how it ended; true when it
-    // was done. A refusal makes the screen read the volume again.
+    // Runs an operation, counts it and sorts out how it ended. A refusal
+    // makes the screen read the volume again.
     template <typename F>
-    bool Operacao(const QString& pTipo, F&& pPassos);
+    TDesfecho Operacao(const QString& pTipo, F&& pPassos);
+    // The same between two numbers of the sequence: the intent pEvento is
+    // written first, then pEvento as the operation left it, or "-" when
+    // nothing was done. True when it was done.
+    template <typename F>
+    bool Registrada(const QString& pTipo, TEventoCorrida& pEvento, F&& pPassos);
     // The screen's own refusal, before any operation.
     void RecusaDaTela(const QString& pMensagem);
-    void Classificar(const QString& pMensagem);
-    // Runs pPassos in one transaction whose last step takes the next sequence
-    // number; the number.
-    template <typename F>
-    qint64 EmTransacaoSequenciada(F&& pPassos);
-    static qint64 ProximaSequencia();
     std::unique_ptr<THistorico> Historico() const;
-    static QMap<QString, int> Atendidas(qint64 pVolume);
-    void Registrar(const TEventoCorrida& pEvento);
+    TEventoCorrida Evento(QChar pTipo) const;
     void GravarFiguras();
     int Sortear(int pLimite) { return int(FAleatorio() % quint32(pLimite)); }
 
@@ -67,11 +67,13 @@ private:
     int FSegundos;
     QString FPasta;
     std::mt19937 FAleatorio;
-    QFile FEventos;
+    TDiarioCorrida FDiario;
     QElapsedTimer FRelogio;
     std::unique_ptr<TSaidaVolume> FVolume;
     TModo FModo = Conferencia;
     qint64 FCaixaNaAbertura = 0;
+    qint64 FSessao = 0;
+    bool FManterVolume = false;  // a refusal leaves FVolume open (the screen goes on)  // the start this station made on FVolume (its number before); 0 none
     QMap<QString, int> FOperacoes;
     QMap<QString, int> FConcluidas;
     QMap<QString, int> FRecusas;

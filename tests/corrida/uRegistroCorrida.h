@@ -1,31 +1,54 @@
 #pragma once
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
-// The events a race station writes, one line each, in the order it saw them
-// committed. Every event carries the sequence number its transaction took
-// last, so that the lines of all stations merge into the commit order:
-//   S <seq> <volume>                        a check or re-check started
-//   C <seq> <volume>                        a check or re-check cancelled
-//   A <seq> <volume> <key> <total>          a count acknowledged
-//   J <seq> <volume> <product> <key>=<n>... a lot split: the product's counts now
-//   F <seq> <volume> <key>=<served>...      a finish: the lot rows' served units
-//   R <seq> <volume> <key>=<served>...      the same, of a re-check
-//   N <seq> <volume> <new volume>           a new volume taken from the volume
-//   X <seq> <volume>                        done, with nothing to change (a cancel
-//                                           of a check no longer open)
-// A key is "lot:stock type:address" (a missing address is 0).
+// The events of a race, one line each. A station takes a number from the
+// race's sequence (on its second connection, outside the operation) before
+// it begins an operation and another after the operation returned, so the
+// operation's commit lies between the two: the checks look for one commit
+// order, within those bounds, in which every event is allowed.
+//
+// Before the operation the station writes its intent ("?", with the number
+// before); after it, the event, or "-" when nothing was done (refused,
+// failed). An intent left without either (a station killed in the middle),
+// or followed by its event marked "i=1" (a failure that may have come after
+// the commit), may or may not have been committed.
+//
+//   V  the volume as it is (seeded, created by the other programs): status,
+//      served units per key, seals, history rows
+//   S  a start: the status it was decided on (s), the status it leaves (d)
+//   C  a first check cancelled            X  a first-check cancel that found none
+//   D  a re-check cancelled               Y  a re-check cancel that found none
+//   A  a scan's counts: per key the total it replaced (r.) and the new one (q.)
+//   J  a lot split of product p: the product's counts now (q.), as read (r.)
+//   F  a finish (d: 6 or 102)             N  the same with a new volume (o)
+//      (k: the start it was counted after, when the station made it)
+//   O  the volume read after a finish: status, served units, seals
+//   L  seals linked                       B  box o linked, decided on status s
+//   E  moved by the other programs from status s to d
+// Keys are "lot:stock type:address" (a missing address is 0).
 struct TEventoCorrida {
     QChar Tipo;
-    qint64 Sequencia = 0;
+    qint64 Antes = 0;   // the number taken before the operation
+    qint64 Depois = 0;  // after it; 0 while unknown
     qint64 Volume = 0;
-    QString Chave;          // A
-    int Total = 0;          // A
-    qint64 Produto = 0;     // J
-    qint64 NovoVolume = 0;  // N
-    QMap<QString, int> Quantidades;  // J, F
+    int Estacao = 0;
+    int Usuario = 0;
+    int Status = 0;
+    int Destino = 0;
+    qint64 Produto = 0;
+    qint64 Outro = 0;
+    qint64 Sessao = 0;  // F, N: the start (its number before) the station counted after; 0 unknown
+    QMap<QString, int> Anteriores;
+    QMap<QString, int> Quantidades;
+    QStringList Lacres;
+    QList<QPair<int, int>> Historico;  // (status, user)
+    // Not known to have been committed or not.
+    bool Incerto = false;
 
     QString Linha() const;
     // False when the line is not an event.
@@ -41,42 +64,72 @@ inline int LoteDaChave(const QString& pChave) { return pChave.section(QLatin1Cha
 
 inline QString TEventoCorrida::Linha() const
 {
-    QStringList partes{QString(Tipo), QString::number(Sequencia), QString::number(Volume)};
-    if (Tipo == QLatin1Char('A'))
-        partes << Chave << QString::number(Total);
-    if (Tipo == QLatin1Char('J'))
-        partes << QString::number(Produto);
-    if (Tipo == QLatin1Char('N'))
-        partes << QString::number(NovoVolume);
+    QStringList partes{QString(Tipo), QString::number(Antes), QString::number(Depois), QString::number(Volume)};
+    auto campo = [&](const char* pNome, qint64 pValor) {
+        if (pValor != 0)
+            partes << QLatin1String(pNome) + QLatin1Char('=') + QString::number(pValor);
+    };
+    campo("e", Estacao);
+    campo("u", Usuario);
+    campo("s", Status);
+    campo("d", Destino);
+    campo("p", Produto);
+    campo("o", Outro);
+    campo("k", Sessao);
+    campo("i", Incerto ? 1 : 0);
+    for (auto i = Anteriores.cbegin(); i != Anteriores.cend(); ++i)
+        partes << QStringLiteral("r.") + i.key() + QLatin1Char('=') + QString::number(i.value());
     for (auto i = Quantidades.cbegin(); i != Quantidades.cend(); ++i)
-        partes << i.key() + QLatin1Char('=') + QString::number(i.value());
+        partes << QStringLiteral("q.") + i.key() + QLatin1Char('=') + QString::number(i.value());
+    for (const QString& l : Lacres)
+        partes << QStringLiteral("l.") + l;
+    for (const auto& h : Historico)
+        partes << QStringLiteral("h.%1=%2").arg(h.first).arg(h.second);
     return partes.join(QLatin1Char(' '));
 }
 
 inline bool TEventoCorrida::Ler(const QString& pLinha, TEventoCorrida& pEvento)
 {
     const QStringList partes = pLinha.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (partes.size() < 3 || partes[0].size() != 1 || !QStringLiteral("SCAJFRNX").contains(partes[0][0]))
+    if (partes.size() < 4 || partes[0].size() != 1 || !QStringLiteral("?-VSCXDYAJFNOLBE").contains(partes[0][0]))
         return false;
     pEvento = TEventoCorrida();
     pEvento.Tipo = partes[0][0];
-    pEvento.Sequencia = partes[1].toLongLong();
-    pEvento.Volume = partes[2].toLongLong();
-    int resto = 3;
-    if (pEvento.Tipo == QLatin1Char('A')) {
-        if (partes.size() < 5)
+    pEvento.Antes = partes[1].toLongLong();
+    pEvento.Depois = partes[2].toLongLong();
+    pEvento.Volume = partes[3].toLongLong();
+    for (int i = 4; i < partes.size(); ++i) {
+        const QString& p = partes[i];
+        if (p.startsWith(QLatin1String("l."))) {
+            pEvento.Lacres << p.mid(2);
+            continue;
+        }
+        const QString nome = p.section(QLatin1Char('='), 0, 0);
+        const qint64 valor = p.section(QLatin1Char('='), 1).toLongLong();
+        if (nome.startsWith(QLatin1String("r.")))
+            pEvento.Anteriores.insert(nome.mid(2), int(valor));
+        else if (nome.startsWith(QLatin1String("q.")))
+            pEvento.Quantidades.insert(nome.mid(2), int(valor));
+        else if (nome.startsWith(QLatin1String("h.")))
+            pEvento.Historico << qMakePair(nome.mid(2).toInt(), int(valor));
+        else if (nome == QLatin1String("e"))
+            pEvento.Estacao = int(valor);
+        else if (nome == QLatin1String("u"))
+            pEvento.Usuario = int(valor);
+        else if (nome == QLatin1String("s"))
+            pEvento.Status = int(valor);
+        else if (nome == QLatin1String("d"))
+            pEvento.Destino = int(valor);
+        else if (nome == QLatin1String("p"))
+            pEvento.Produto = valor;
+        else if (nome == QLatin1String("o"))
+            pEvento.Outro = valor;
+        else if (nome == QLatin1String("k"))
+            pEvento.Sessao = valor;
+        else if (nome == QLatin1String("i"))
+            pEvento.Incerto = valor != 0;
+        else
             return false;
-        pEvento.Chave = partes[3];
-        pEvento.Total = partes[4].toInt();
-        resto = 5;
-    } else if (pEvento.Tipo == QLatin1Char('J') || pEvento.Tipo == QLatin1Char('N')) {
-        if (partes.size() < 4)
-            return false;
-        (pEvento.Tipo == QLatin1Char('J') ? pEvento.Produto : pEvento.NovoVolume) = partes[3].toLongLong();
-        resto = 4;
     }
-    for (int i = resto; i < partes.size(); ++i)
-        pEvento.Quantidades.insert(partes[i].section(QLatin1Char('='), 0, 0),
-                                   partes[i].section(QLatin1Char('='), 1).toInt());
     return true;
 }

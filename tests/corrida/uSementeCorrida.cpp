@@ -1,4 +1,5 @@
 #include "tests/corrida/uSementeCorrida.h"
+#include "tests/fixtures/uPastaTeste.h"
 
 #include "domain/uTSaida.h"
 #include "infra/uDmPrincipal.h"
@@ -16,7 +17,7 @@ namespace {
 
 const int kPedidos = 12;
 const int kProdutos = 8;
-const int kCaixas = 24;
+const int kCaixas = 60;
 
 void Escrever(const QString& pArquivo, const QByteArray& pConteudo)
 {
@@ -105,7 +106,8 @@ void TSementeCorrida::CriarPasta(const QString& pPasta, int pEsperaMs)
                  "[oledb]\r\nProvider=SQLite;Data Source=corrida.db\r\n");
     }
     Escrever(QDir(pPasta).filePath(QStringLiteral("D8EDO.ini")),
-             QStringLiteral("[Banco]\r\nEsperaBloqueioMs=%1\r\n[Log]\r\nLevel=WARN\r\n").arg(pEsperaMs).toUtf8());
+             TPastaTeste::ComOdbc(
+                 QStringLiteral("[Banco]\r\nEsperaBloqueioMs=%1\r\n[Log]\r\nLevel=WARN\r\n").arg(pEsperaMs).toUtf8()));
 }
 
 void TSementeCorrida::Semear(int pEstacoes)
@@ -118,6 +120,7 @@ void TSementeCorrida::Semear(int pEstacoes)
         TCenario c;
         c.Parametro(QStringLiteral("saiExibirDadosCliente"), QStringLiteral("1"));
         c.Usuario(kUsuarioAnterior, QStringLiteral("ANTERIOR"));
+        c.Usuario(kUsuarioExpedicao, QStringLiteral("EXPEDICAO"));
         for (int i = 1; i <= pEstacoes; ++i)
             for (int k = 0; k < kUsuariosPorEstacao; ++k)
                 c.Usuario(Usuario(i, k), QStringLiteral("ESTACAO %1 OPERADOR %2").arg(i).arg(k));
@@ -131,45 +134,54 @@ void TSementeCorrida::Semear(int pEstacoes)
             c.Lote(p * 10 + 1, Produto(p), QStringLiteral("L%1A").arg(p)).Lote(p * 10 + 2, Produto(p), QStringLiteral("L%1B").arg(p));
         }
         int caixa = 500 + kCaixas - 1;  // the checked volumes take boxes from the end
-        for (int o = 0; o < kPedidos; ++o) {
-            const qint64 pedido = 8100 + o;
-            c.Pedido(pedido);
-            for (int n = 1; n <= 3 + o % 2; ++n) {
-                const qint64 volume = 1000 + o * 10 + n;
-                const int status = StatusInicial(o, n);
-                const bool rastreada = (o + n) % 2 == 0;
-                const bool conferido = status == 6;
-                qint64 caixaVolume = 0;
-                if (conferido && rastreada) {
-                    caixaVolume = caixa--;
-                    Executar(QStringLiteral("update tbCaixa set cdCaixaStatus = 2 where cdCaixa = %1").arg(caixaVolume));
-                }
-                c.Volume(volume, pedido, n, status, rastreada ? 1 : 2, caixaVolume);
-                const int produtos = 2 + (o + n) % 2;
-                for (int k = 0; k < produtos; ++k) {
-                    const int p = (o + n + k * 3) % kProdutos + 1;
-                    int forma = (o * 7 + n * 3 + k) % 5;
-                    if (k == 0 && forma == 4)
-                        forma = 0;  // every volume has something picked
-                    LinhasDoProduto(c, volume, p, forma, 6 + (o + n + k) % 7, conferido, k == 0);
-                }
-                if (conferido) {
-                    c.Historico(volume, 5, kUsuarioAnterior, QStringLiteral("2026-01-05 09:00:00"))
-                        .Historico(volume, 6, kUsuarioAnterior, QStringLiteral("2026-01-05 09:10:00"));
-                    Executar(QStringLiteral("insert into tbEstoqueReserva (cdEstoqueTipo, cdEndereco, cdLote, "
-                                            "cdReservaMotivo, cdRegistro, qtReservada) select cdEstoqueTipo, "
-                                            "cdEndereco, cdLote, 1, cdVolume, qtAtendida from tbSaidaVolumeLote "
-                                            "where cdVolume = %1 and qtAtendida > 0")
-                                 .arg(volume));
-                }
-            }
-        }
+        for (int o = 0; o < kPedidos; ++o)
+            Pedido(c, 8100 + o, 1000 + o * 10 + 1, o, &caixa);
         Executar(QStringLiteral("create table tbCorridaSequencia (nr integer not null)"));
         Executar(QStringLiteral("insert into tbCorridaSequencia (nr) values (0)"));
         // The orders start in the status their volumes give them.
         for (int o = 0; o < kPedidos; ++o)
             TSaida::PegarSaida(8100 + o)->AtualizarStatus();
     });
+}
+
+// An order of three or four volumes (the shape varies with pVariante); with
+// pCaixa, the checked ones among them take boxes counting down from it, else
+// none is checked.
+void TSementeCorrida::Pedido(TCenario& c, qint64 pPedido, qint64 pPrimeiroVolume, int pVariante, int* pCaixa)
+{
+    const int o = pVariante;
+    c.Pedido(pPedido);
+    for (int n = 1; n <= 3 + o % 2; ++n) {
+        const qint64 volume = pPrimeiroVolume + n - 1;
+        int status = StatusInicial(o, n);
+        if (status == 6 && !pCaixa)
+            status = 4;
+        const bool rastreada = (o + n) % 2 == 0;
+        const bool conferido = status == 6;
+        qint64 caixaVolume = 0;
+        if (conferido && rastreada) {
+            caixaVolume = (*pCaixa)--;
+            Executar(QStringLiteral("update tbCaixa set cdCaixaStatus = 2 where cdCaixa = %1").arg(caixaVolume));
+        }
+        c.Volume(volume, pPedido, n, status, rastreada ? 1 : 2, caixaVolume);
+        const int produtos = 2 + (o + n) % 2;
+        for (int k = 0; k < produtos; ++k) {
+            const int p = (o + n + k * 3) % kProdutos + 1;
+            int forma = (o * 7 + n * 3 + k) % 5;
+            if (k == 0 && forma == 4)
+                forma = 0;  // every volume has something picked
+            LinhasDoProduto(c, volume, p, forma, 6 + (o + n + k) % 7, conferido, k == 0);
+        }
+        if (conferido) {
+            c.Historico(volume, 5, kUsuarioAnterior, QStringLiteral("2026-01-05 09:00:00"))
+                .Historico(volume, 6, kUsuarioAnterior, QStringLiteral("2026-01-05 09:10:00"));
+            Executar(QStringLiteral("insert into tbEstoqueReserva (cdEstoqueTipo, cdEndereco, cdLote, "
+                                    "cdReservaMotivo, cdRegistro, qtReservada) select cdEstoqueTipo, "
+                                    "cdEndereco, cdLote, 1, cdVolume, qtAtendida from tbSaidaVolumeLote "
+                                    "where cdVolume = %1 and qtAtendida > 0")
+                         .arg(volume));
+        }
+    }
 }
 
 QMap<QPair<qint64, qint64>, qint64> TSementeCorrida::Demanda()

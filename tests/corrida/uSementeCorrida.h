@@ -3,6 +3,8 @@
 #include <QPair>
 #include <QString>
 
+class TCenario;
+
 // The shared set of orders a race runs on, written once by the coordinator
 // into a fresh embedded database: orders of three or four volumes, each
 // volume with two or three products whose rows are plain, split over two
@@ -17,12 +19,16 @@ public:
     static const int kUsuariosPorEstacao = 500;
     static int Usuario(int pEstacao, int pOrdem) { return 1000 * pEstacao + pOrdem; }
     static const int kUsuarioAnterior = 90;  // who checked the volumes seeded as checked
+    static const int kUsuarioExpedicao = 80;  // who moves volumes on, for the other programs
 
     // Creates the database file, its connection file and the station file in
     // pPasta (the program folder), with pEsperaMs as the lock wait.
     static void CriarPasta(const QString& pPasta, int pEsperaMs);
     // Writes the orders on the primary connection; pEstacoes users.
     static void Semear(int pEstacoes);
+    // Writes one order of three or four volumes (see the .cpp), inside the
+    // caller's transaction.
+    static void Pedido(TCenario& c, qint64 pPedido, qint64 pPrimeiroVolume, int pVariante, int* pCaixa);
     // The total requested per order and product, over the order's volumes.
     static QMap<QPair<qint64, qint64>, qint64> Demanda();
 };

@@ -3,6 +3,7 @@
 #include "domain/uTSaida.h"
 #include "infra/uDmPrincipal.h"
 #include "infra/uErro.h"
+#include "tests/corrida/uModeloCorrida.h"
 
 #include <QSet>
 #include <QSqlError>
@@ -20,96 +21,61 @@ QSqlQuery Consultar(const QString& pSql)
     return q;
 }
 
-QString Descrever(const QMap<QString, int>& pQuantidades)
-{
-    QStringList partes;
-    for (auto i = pQuantidades.cbegin(); i != pQuantidades.cend(); ++i)
-        partes << i.key() + QLatin1Char('=') + QString::number(i.value());
-    return partes.join(QLatin1Char(' '));
-}
-
 // Open volumes hold their box: every status short of in transit or delivered
 // or cancelled, the re-check cycle included.
 const char* const kStatusAbertos = "(2, 3, 4, 5, 6, 7, 8, 101, 102)";
 
 }  // namespace
 
-QMap<qint64, QMap<QString, int>> TVerificacaoCorrida::AtendidasConferidas()
+std::vector<TEventoCorrida> TVerificacaoCorrida::Volumes()
 {
-    QMap<qint64, QMap<QString, int>> atendidas;
-    for (QSqlQuery q = Consultar(QStringLiteral(
-             "select vlt.cdVolume, vlt.cdLote, vlt.cdEstoqueTipo, coalesce(vlt.cdEndereco, 0), SUM(vlt.qtAtendida) "
-             "from tbSaidaVolumeLote vlt inner join tbSaidaVolume vlm on vlm.cdVolume = vlt.cdVolume "
-             "where vlm.cdVolumeStatus in (6, 102) group by 1, 2, 3, 4"));
+    QMap<qint64, TEventoCorrida> volumes;
+    for (QSqlQuery q = Consultar(QStringLiteral("select cdVolume, cdVolumeStatus from tbSaidaVolume")); q.next();) {
+        TEventoCorrida& e = volumes[q.value(0).toLongLong()];
+        e.Tipo = QLatin1Char('V');
+        e.Volume = q.value(0).toLongLong();
+        e.Status = q.value(1).toInt();
+        e.Destino = 1;
+    }
+    for (QSqlQuery q = Consultar(QStringLiteral("select cdVolume, cdLote, cdEstoqueTipo, coalesce(cdEndereco, 0), "
+                                                "SUM(qtAtendida) from tbSaidaVolumeLote "
+                                                "group by cdVolume, cdLote, cdEstoqueTipo, coalesce(cdEndereco, 0)"));
          q.next();)
-        atendidas[q.value(0).toLongLong()].insert(ChaveLote(q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()),
-                                                  q.value(4).toInt());
-    return atendidas;
+        volumes[q.value(0).toLongLong()].Quantidades.insert(
+            ChaveLote(q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()), q.value(4).toInt());
+    for (QSqlQuery q = Consultar(QStringLiteral("select cdVolume, nrLacre from tbSaidaVolumeLacre")); q.next();)
+        volumes[q.value(0).toLongLong()].Lacres << q.value(1).toString();
+    for (QSqlQuery q = Consultar(QStringLiteral("select cdVolume, cdVolumeStatus, cdUsuario from tbSaidaVolumeHistorico"));
+         q.next();)
+        volumes[q.value(0).toLongLong()].Historico << qMakePair(q.value(1).toInt(), q.value(2).toInt());
+    return std::vector<TEventoCorrida>(volumes.cbegin(), volumes.cend());
 }
 
-void TVerificacaoCorrida::VerificarEventos(std::vector<TEventoCorrida> pEventos, qint64 pUltimaSequencia,
-                                           QMap<qint64, QMap<QString, int>> pAtendidas)
+void TVerificacaoCorrida::VerificarEventos(const std::vector<TEventoCorrida>& pEventos)
 {
-    std::stable_sort(pEventos.begin(), pEventos.end(),
-                     [](const TEventoCorrida& a, const TEventoCorrida& b) { return a.Sequencia < b.Sequencia; });
-    // Every committed operation was logged once: one transaction, one number.
-    QSet<qint64> sequencias;
-    for (const TEventoCorrida& e : pEventos)
-        sequencias.insert(e.Sequencia);
-    if (sequencias.size() != pUltimaSequencia)
-        Violacao(QStringLiteral("sequence: %1 numbers taken, %2 logged").arg(pUltimaSequencia).arg(sequencias.size()));
-
-    QMap<int, qint64> produtoDoLote;
-    for (QSqlQuery q = Consultar(QStringLiteral("select cdLote, cdProduto from tbLote")); q.next();)
-        produtoDoLote.insert(q.value(0).toInt(), q.value(1).toLongLong());
-
-    // The counts of the check in progress of each volume, as acknowledged.
-    QMap<qint64, QMap<QString, int>> sessoes;
+    QMap<qint64, std::vector<TEventoCorrida>> porVolume;
     for (const TEventoCorrida& e : pEventos) {
-        QMap<QString, int>& contagens = sessoes[e.Volume];
-        switch (e.Tipo.unicode()) {
-        case 'S':
-        case 'C': contagens.clear(); break;
-        case 'A': contagens[e.Chave] = e.Total; break;
-        case 'J':
-            for (auto i = contagens.begin(); i != contagens.end();)
-                i = produtoDoLote.value(LoteDaChave(i.key())) == e.Produto ? contagens.erase(i) : std::next(i);
-            for (auto i = e.Quantidades.cbegin(); i != e.Quantidades.cend(); ++i)
-                contagens[i.key()] = i.value();
-            break;
-        case 'F':
-        case 'R': {
-            ++FFinalizacoes;
-            if (e.Tipo == QLatin1Char('R') && pAtendidas.contains(e.Volume)) {
-                const QMap<QString, int>& antes = pAtendidas[e.Volume];
-                for (auto i = e.Quantidades.cbegin(); i != e.Quantidades.cend(); ++i)
-                    if (i.value() > antes.value(i.key())) {
-                        Violacao(QStringLiteral("volume %1 re-checked at #%2 served %3, its check before served %4")
-                                     .arg(e.Volume)
-                                     .arg(e.Sequencia)
-                                     .arg(Descrever(e.Quantidades), Descrever(antes)));
-                        break;
-                    }
-            }
-            pAtendidas[e.Volume] = e.Quantidades;
-            QSet<QString> chaves;
-            for (auto i = contagens.cbegin(); i != contagens.cend(); ++i)
-                chaves.insert(i.key());
-            for (auto i = e.Quantidades.cbegin(); i != e.Quantidades.cend(); ++i)
-                chaves.insert(i.key());
-            for (const QString& chave : chaves)
-                if (contagens.value(chave) != e.Quantidades.value(chave)) {
-                    Violacao(QStringLiteral("volume %1 finished at #%2: acknowledged %3, stored as served %4")
-                                 .arg(e.Volume)
-                                 .arg(e.Sequencia)
-                                 .arg(Descrever(contagens), Descrever(e.Quantidades)));
-                    break;
-                }
-            contagens.clear();
-            break;
+        porVolume[e.Volume].push_back(e);
+        if (e.Tipo == QLatin1Char('N') && e.Outro != 0) {
+            // The new volume: picked, waiting for its check, its served units
+            // those its volume did not count.
+            TEventoCorrida novo = e;
+            novo.Tipo = QLatin1Char('V');
+            novo.Volume = e.Outro;
+            novo.Status = 4;
+            novo.Destino = 0;
+            novo.Quantidades.clear();
+            novo.Historico = {qMakePair(4, e.Usuario)};
+            porVolume[e.Outro].push_back(novo);
         }
-        default: break;
-        }
+    }
+    for (auto i = porVolume.begin(); i != porVolume.end(); ++i) {
+        TBuscaVolume busca(i.key(), std::move(i.value()));
+        QString motivo;
+        if (!busca.Verificar(motivo))
+            Violacao(motivo);
+        ++FVolumesVerificados;
+        FInterrompidas += busca.Interrompidas();
     }
 }
 
@@ -226,6 +192,26 @@ void TVerificacaoCorrida::VerificarBanco(const QMap<QPair<qint64, qint64>, qint6
             "and l.cdEndereco = c.cdEndereco "
             "left join Reservas r on r.cdVolume = c.cdVolume and r.cdLote = c.cdLote and r.cdEstoqueTipo = c.cdEstoqueTipo "
             "and r.cdEndereco = c.cdEndereco where coalesce(l.qt, 0) <> coalesce(r.qt, 0)"));
+    NenhumaLinha(QStringLiteral("seal on two volumes in statuses 6 to 9"),
+                 QStringLiteral("select upper(lcr.nrLacre) as lacre, count(*) as volumes from tbSaidaVolumeLacre lcr "
+                                "inner join tbSaidaVolume vlm on vlm.cdVolume = lcr.cdVolume "
+                                "where vlm.cdVolumeStatus in (6, 7, 8, 9) group by upper(lcr.nrLacre) having count(*) > 1"));
+    // A divergence row charges a product of the volume's order, of a known
+    // kind.
+    for (const char* tabela : {"tbSaidaVolumeErroSeparacao", "tbSaidaVolumeErroConferencia"}) {
+        NenhumaLinha(QStringLiteral("divergence row of unknown kind or volume in %1").arg(QLatin1String(tabela)),
+                     QStringLiteral("select err.cdVolume, err.cdProduto, err.cdErroTipo from %1 err "
+                                    "left join tbSaidaVolume vlm on vlm.cdVolume = err.cdVolume "
+                                    "where err.cdErroTipo not in (1, 2, 3) or vlm.cdVolume is null")
+                         .arg(QLatin1String(tabela)));
+        NenhumaLinha(QStringLiteral("divergence row of a product not in the order in %1").arg(QLatin1String(tabela)),
+                     QStringLiteral("select err.cdVolume, err.cdProduto, err.cdErroTipo from %1 err "
+                                    "inner join tbSaidaVolume vlm on vlm.cdVolume = err.cdVolume "
+                                    "where err.cdErroTipo <> 3 and not exists (select 1 from tbSaidaVolumeProduto vpr "
+                                    "inner join tbSaidaVolume outro on outro.cdVolume = vpr.cdVolume "
+                                    "where outro.cdSaida = vlm.cdSaida and vpr.cdProduto = err.cdProduto)")
+                         .arg(QLatin1String(tabela)));
+    }
     StatusDosPedidos();
 }
 
@@ -234,7 +220,15 @@ void TVerificacaoCorrida::VerificarBanco(const QMap<QPair<qint64, qint64>, qint6
 void TVerificacaoCorrida::StatusDosPedidos()
 {
     std::vector<std::pair<qint64, int>> pedidos;
-    for (QSqlQuery q = Consultar(QStringLiteral("select cdSaida, cdSaidaStatus from tbSaida order by cdSaida")); q.next();)
+    // An order with volumes in the expedition and in the re-check cycle is
+    // left as it was until the re-checks end; the cycle's own steps do not
+    // derive the order's status again.
+    for (QSqlQuery q = Consultar(QStringLiteral(
+             "select cdSaida, cdSaidaStatus from tbSaida sai where not (exists (select 1 from tbSaidaVolume vlm "
+             "where vlm.cdSaida = sai.cdSaida and vlm.cdVolumeStatus in (101, 102)) and exists (select 1 from "
+             "tbSaidaVolume vlm where vlm.cdSaida = sai.cdSaida and vlm.cdVolumeStatus between 7 and 11)) "
+             "order by cdSaida"));
+         q.next();)
         pedidos.push_back({q.value(0).toLongLong(), q.value(1).toInt()});
     for (const auto& [pedido, gravado] : pedidos) {
         dmPrincipal->IniciarTransacao();

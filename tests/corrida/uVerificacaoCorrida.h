@@ -10,27 +10,28 @@
 // database as the stations left it. Each failed check adds a line.
 class TVerificacaoCorrida {
 public:
-    // The served units per key of the volumes checked before the race.
-    static QMap<qint64, QMap<QString, int>> AtendidasConferidas();
-    // The events of all stations, in commit order: every count acknowledged
-    // in a check is what the finish of that check stored as served, and a
-    // re-check serves no unit the finish before it did not (pAtendidas: the
-    // volumes checked before the race).
-    void VerificarEventos(std::vector<TEventoCorrida> pEventos, qint64 pUltimaSequencia,
-                          QMap<qint64, QMap<QString, int>> pAtendidas);
+    // Every volume as stored now (before the stations start): its status,
+    // served units, seals and history, as "V" events.
+    static std::vector<TEventoCorrida> Volumes();
+    // The events of all processes: each volume's must have a commit order
+    // the rules of TModeloCorrida allow (a new volume begins where the
+    // volume it was taken from finished).
+    void VerificarEventos(const std::vector<TEventoCorrida>& pEventos);
     // The database's own invariants; pDemanda is the seeded demand per order
     // and product.
     void VerificarBanco(const QMap<QPair<qint64, qint64>, qint64>& pDemanda);
 
     const QStringList& Violacoes() const { return FViolacoes; }
-    int Finalizacoes() const { return FFinalizacoes; }
+    void Violacao(const QString& pTexto) { FViolacoes << pTexto; }
+    int VolumesVerificados() const { return FVolumesVerificados; }
+    int BuscasInterrompidas() const { return FInterrompidas; }
 
 private:
-    void Violacao(const QString& pTexto) { FViolacoes << pTexto; }
     // Each row of pSql is one violation, described by its columns.
     void NenhumaLinha(const QString& pRegra, const QString& pSql);
     void StatusDosPedidos();
 
     QStringList FViolacoes;
-    int FFinalizacoes = 0;
+    int FVolumesVerificados = 0;
+    int FInterrompidas = 0;
 };

@@ -72,6 +72,16 @@ protected:
         dmPrincipal = FEstacaoA;
     }
 
+    // Each row's columns joined by ":", rows by " ".
+    static QString Linhas(const QString& pSql)
+    {
+        QStringList r;
+        QSqlQuery q(dmPrincipal->Banco(TConexao::Principal));
+        q.exec(pSql);
+        while (q.next())
+            r << q.value(0).toString() + QLatin1Char(':') + q.value(1).toString();
+        return r.join(QLatin1Char(' '));
+    }
     THistorico Historico(int pUsuario)
     {
         THistorico h;
@@ -427,6 +437,28 @@ TEST_F(DuasEstacoes, ContagemSobreUmaListaDesatualizadaERecusada)
         b->ConferirItens({{1, 4, 0, 5, 4}});  // after reading the list again
     });
     EXPECT_EQ(Contar("select qtConferida from tbSaidaVolumeConferencia where cdVolume = 777"), 5);
+}
+
+// A scan spread over two lots is written by one statement carrying both
+// rows' checks: when the second row changed meanwhile, neither is written.
+TEST_F(DuasEstacoes, ContagemEmDoisLotesComUmDesatualizadoNaoGravaNenhum)
+{
+    TCenario().Lote(2, Q_INT64_C(3000000001), "L2").LoteVolume(777, 2, 10, 10);
+    auto a = TSaidaVolume::PegarVolume("777");
+    THistorico ha = Historico(12);
+    a->IniciarConferencia(ha);
+    a->ConferirItens({{1, 4, 0, 3, 0}});
+    NaEstacaoB([&] { TSaidaVolume::PegarVolume("777")->ConferirItens({{2, 4, 0, 1, 0}}); });
+    auto contagens = [&] {
+        return Linhas("select cdLote, qtConferida from tbSaidaVolumeConferencia where cdVolume = 777 order by cdLote");
+    };
+    EXPECT_TRUE(Recusa([&] { a->ConferirItens({{1, 4, 0, 10, 3}, {2, 4, 0, 2, 0}}); }).startsWith("Operação não concluída!\rOutra "));
+    EXPECT_EQ(contagens(), "1:3 2:1");
+    a->ConferirItens({{1, 4, 0, 10, 3}, {2, 4, 0, 2, 1}});  // after reading the list again
+    EXPECT_EQ(contagens(), "1:10 2:2");
+    // Three lots go as a pair and a single row, still all or none.
+    EXPECT_TRUE(Recusa([&] { a->ConferirItens({{1, 4, 0, 10, 10}, {2, 4, 0, 3, 2}, {2, 4, 0, 4, 9}}); }).startsWith("Operação não concluída!"));
+    EXPECT_EQ(contagens(), "1:10 2:2");
 }
 
 // A start that would leave a volume in checking with nothing to check (no

@@ -1,6 +1,7 @@
 #include "domain/uTCaixa.h"
 #include "domain/uTCaixaTipo.h"
 #include "domain/uTHistorico.h"
+#include "domain/uTProduto.h"
 #include "domain/uTSaidaVolume.h"
 #include "domain/uTSaidaVolumeStatus.h"
 #include "infra/uClientDataSet.h"
@@ -485,4 +486,61 @@ TEST_F(Volume, FalhasDoBancoMostramCodigoDeSuporteEIniciarSoRepeteQuandoDono)
     }
     EXPECT_EQ(tentativas(), 6) << "inside another operation's transaction: no retry";
     Executar("alter table tbConferenciaFora rename to tbSaidaVolumeConferencia");
+}
+
+// A scan of a code of the volume's products is answered from what the open
+// loaded, without a statement, and always with the product the server's
+// lookup takes: a barcode another product shares (fewer units, or the same
+// units and a lower code) is that product's. Other codes go to the server.
+TEST_F(Volume, LeituraDeCodigoDoVolumeSemIrAoServidorComOMesmoProduto)
+{
+    const qint64 rival = Q_INT64_C(3000000000);
+    TCenario()
+        .Produto(rival, "DIPIRONA GENERICA")
+        .CodigoBarras(rival, "7891000000011")
+        .Produto(Q_INT64_C(3000000009), "OUTRO")
+        .CodigoBarras(Q_INT64_C(3000000009), "7891000000028", 6)
+        .CodigoBarras(kP2, "abc")
+        .Produto(Q_INT64_C(3000000099), "DIPIRONA CAIXA MENOR")
+        .CodigoBarras(Q_INT64_C(3000000099), "17891000000018", 6);
+    auto v = Abrir();
+    v->CarregarCodigos();
+    struct TCaso {
+        QString Codigo;
+        bool SemServidor;
+    };
+    const TCaso casos[] = {
+        {"7891000000011", true},         // shared: the rival (same units, lower code)
+        {"17891000000018", true},        // P1's 12-unit carton code is another's 6-unit one: that one
+        {"7891000000028", true},         // P2's, before another product's 6-unit code
+        {" 7891000000028 ", true},       // blanks around a scan are not part of it
+        {"abc", true},                   // written as stored
+        {"ABC", false},                  // a server may compare without case: its answer
+        {QString::number(kP2), false},   // a product code
+        {"7890000000000", false},        // no product
+    };
+    int comandos = 0;
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.Codigo.toStdString());
+        QString esperado, obtido;
+        try {
+            const auto p = TProduto::PegarProdutoConferencia(c.Codigo);
+            esperado = QStringLiteral("%1 %2 %3").arg(p->Codigo()).arg(p->Nome()).arg(p->QtdEAN());
+        } catch (const std::exception& e) {
+            esperado = MensagemDe(e);
+        }
+        comandos = 0;
+        TdmPrincipal::ObservadorComandos() = [&](const QString&) { ++comandos; };
+        try {
+            const auto p = v->PegarProdutoConferencia(c.Codigo);
+            obtido = QStringLiteral("%1 %2 %3").arg(p->Codigo()).arg(p->Nome()).arg(p->QtdEAN());
+        } catch (const std::exception& e) {
+            obtido = MensagemDe(e);
+        }
+        TdmPrincipal::ObservadorComandos() = nullptr;
+        EXPECT_EQ(obtido, esperado);
+        EXPECT_EQ(comandos == 0, c.SemServidor) << comandos << " statements";
+    }
+    EXPECT_EQ(v->PegarProdutoConferencia("7891000000011")->Codigo(), rival);
+    EXPECT_EQ(v->PegarProdutoConferencia("17891000000018")->Codigo(), Q_INT64_C(3000000099));
 }

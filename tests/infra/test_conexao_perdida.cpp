@@ -147,7 +147,7 @@ protected:
 TEST_F(ConexaoPerdida, ErroNaLeituraDasLinhasNaoEFimDosDados)
 {
     TQuery lista(QStringLiteral("qryLista"),
-                 QStringLiteral("select 10 / (2 - x) as v from generate_series(1, 3) x order by x"));
+                 QStringLiteral("select 10 / (2 - x) as v from generate_series(1, 3) x"));
     int linhas = 0;
     try {
         lista.Abrir();
@@ -158,7 +158,7 @@ TEST_F(ConexaoPerdida, ErroNaLeituraDasLinhasNaoEFimDosDados)
         EXPECT_FALSE(e.Mensagem().isEmpty());
     }
     TQuery pacote(QStringLiteral("qryPacote"),
-                  QStringLiteral("select x, 10 / (2 - x) as v from generate_series(1, 3) x order by x"));
+                  QStringLiteral("select x, 10 / (2 - x) as v from generate_series(1, 3) x"));
     EXPECT_THROW({ pacote.Abrir(); pacote.Pacote(); }, EErro);
     EXPECT_TRUE(FEstacao->Conectado()) << "a failed statement is no lost session";
 }

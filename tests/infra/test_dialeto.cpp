@@ -20,7 +20,8 @@ TEST(Dialeto, FragmentosDoSqlServer)
     EXPECT_EQ(d.SemBloqueio(), " WITH (READUNCOMMITTED)");
     EXPECT_EQ(d.ProximoCodigo("cdVolume", "tbSaidaVolume"),
               "(SELECT COALESCE(MAX(cdVolume), 0) + 1 FROM tbSaidaVolume WITH (UPDLOCK, HOLDLOCK))");
-    EXPECT_EQ(d.PreambuloTransacao(), "SET NOCOUNT ON;");
+    EXPECT_TRUE(d.PreambuloTransacao().isEmpty());
+    EXPECT_EQ(d.AjustesSessao(), "SET NOCOUNT ON");
     EXPECT_TRUE(d.InicioTransacao().isEmpty());
 }
 

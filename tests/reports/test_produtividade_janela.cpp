@@ -5,6 +5,8 @@
 #include "ui/shell/uBotaoImagem.h"
 #include "ui/shell/uFrmAguarde.h"
 
+#include <QGraphicsTextItem>
+#include <QGraphicsScene>
 #include <QAction>
 #include <QBarCategoryAxis>
 #include <QChart>
@@ -162,6 +164,36 @@ TEST_F(ProdutividadeJanela, NoMesUmPontoPorDiaETrocarOPeriodoLimpaAteAProximaPes
     EXPECT_EQ(EixoPeriodos()->titleText(), "Mês");
     EXPECT_EQ(Serie(0)->count(), 12);
     EXPECT_EQ(Serie(0)->at(hoje.month() - 1).y(), 20);
+}
+
+// Month view: every day's label is readable whole, on the usual screens.
+TEST_F(ProdutividadeJanela, NoMesOsRotulosDosDiasCabemInteiros)
+{
+    const QDate hoje = QDate::currentDate();
+    TfrmRelatorioProdutividadeSaidaIndividual& j = Abrir();
+    Pesquisar(1);
+    QStringList dias;
+    for (int d = 1; d <= hoje.daysInMonth(); ++d)
+        dias << QString::number(d);
+    for (const QSize tela : {QSize(1366, 900), QSize(1024, 768)}) {
+        principal->showNormal();
+        principal->resize(tela);
+        QTest::qWait(50);
+        if (QWidget* filha = j.parentWidget())
+            filha->resize(j.sizeHint());
+        QTest::qWait(50);
+        QStringList rotulos;
+        for (QGraphicsItem* item : j.chrRelatorio->scene()->items()) {
+            auto* texto = dynamic_cast<QGraphicsTextItem*>(item);
+            if (texto && texto->isVisible() && texto->parentItem())
+                rotulos << texto->toPlainText();
+        }
+        for (const QString& dia : dias)
+            EXPECT_TRUE(rotulos.contains(dia)) << tela.width() << ": day " << dia.toStdString() << " in "
+                                               << rotulos.join(",").toStdString();
+        EXPECT_FALSE(rotulos.join(QString()).contains(QChar(0x2026))) << tela.width();
+        EXPECT_FALSE(rotulos.join(QString()).contains("...")) << tela.width();
+    }
 }
 
 // The error reaches the operator once; the wait window is gone and the

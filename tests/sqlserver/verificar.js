@@ -498,7 +498,28 @@ function resumo(no) {
 // ---------------------------------------------------------------------------
 // One text: parse, then every rule.
 
+// T-SQL's OUTPUT clause of an UPDATE or an INSERT (the rows written, read by
+// the statement that wrote them), which the grammar lacks: the statement is
+// checked without it, and the columns it returns as a select from the table
+// written.
+function separarOutput(texto) {
+  const colunas = '((?:inserted|deleted)\\.\\w+(?:\\s*,\\s*(?:inserted|deleted)\\.\\w+)*)';
+  const m = new RegExp(`^(\\s*update\\s+(\\w+)[\\s\\S]*?)\\boutput\\s+${colunas}\\s+(where\\b[\\s\\S]*)$`, 'i').exec(texto)
+    || new RegExp(`^(\\s*insert\\s+into\\s+(\\w+)\\s*\\([^)]*\\))\\s*output\\s+${colunas}\\s+((?:select|values)\\b[\\s\\S]*)$`, 'i').exec(texto);
+  if (!m) return null;
+  return {
+    semOutput: `${m[1]} ${m[4]}`,
+    colunas: `select ${m[3].replace(/\b(inserted|deleted)\./gi, '')} from ${m[2]}`,
+  };
+}
+
 function verificarTexto(texto, esquema) {
+  const output = separarOutput(texto);
+  if (output) {
+    const a = verificarTexto(output.semOutput, esquema);
+    const b = verificarTexto(output.colunas, esquema);
+    return { achados: a.achados.concat(b.achados), analisado: a.analisado && b.analisado };
+  }
   const achados = regraProibido(texto);
   let ast;
   try {
@@ -682,6 +703,9 @@ const CONTROLES = [
   ['tabela', 'select Versao from tbmodulo where cdModulo = 7'],
   ['coluna', 'select cdVolumeInexistente from tbSaidaVolume'],
   ['coluna', 'select Versao from TbModulo where CdModulo = :pCdModulo', ['pCdModulo']],
+  ['coluna', 'update tbSaidaVolumeConferencia set qtConferida = 1 output inserted.cdLoteInexistente where cdVolume = 1'],
+  ['coluna', 'update tbSaidaVolumeConferencia set qtConferidaInexistente = 1 output inserted.cdLote where cdVolume = 1'],
+  ['coluna', 'insert into tbSaidaVolumeConferencia (cdVolume, cdLote) output inserted.cdLoteInexistente select cdVolume, cdLote from tbSaidaVolumeLote'],
   ['agrupamento', 'select cdVolume, cdProduto, sum(qtSolicitada) from tbSaidaVolumeProduto group by cdVolume'],
   ['agrupamento', 'select cdVolume from tbSaidaVolumeProduto group by cdVolume order by cdProduto'],
   ['ordenacao', 'select x.cdVolume from (select cdVolume from tbSaidaVolume order by cdVolume) x'],

@@ -345,6 +345,7 @@ TEST_F(TelaFinalizar, NovoVolumeRecusadoNaCaixaFechadaENoPedidoIntegrado)
         // processed, in an order type without a rule for it) leave alone.
         if (QString(c.Volume) == "701") {
             TCenario().Volume(705, 8040, 5, 1);
+            Executar("insert into tbSaidaTipo (cdSaidaTipo, nmSaidaTipo) values (3, 'TRANSFERENCIA')");
             Executar("update tbSaida set cdSaidaStatus = 4, cdSaidaTipo = 3 where cdSaida = 8040");
         }
         const int volumes = Contar("select count(*) from tbSaidaVolume where cdSaida = 8040");

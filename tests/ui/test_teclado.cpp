@@ -1,5 +1,6 @@
 #include "domain/uTSaidaVolume.h"
 #include "infra/uClientDataSet.h"
+#include "ui/checking/uFrmErro.h"
 #include "ui/checking/uFrmSaidaConferir.h"
 #include "ui/checking/uFrmSaidaConferirCaixaVincular.h"
 #include "ui/checking/uFrmSaidaConferirFinalizar.h"
@@ -787,4 +788,38 @@ TEST_F(Teclado, LacreAposNaoOFocoVoltaAoCampo)
         perguntas += m.Tipo == "pergunta";
     EXPECT_EQ(perguntas, 2) << FPrompts->Textos().join(" | ").toStdString();
     EXPECT_EQ(Valor("select count(*) from tbSaidaVolumeLacre where cdVolume = 702").toInt(), 2);
+}
+
+// Whole texts: the lot grid's titles, the status bar's clock with its "h";
+// the yellow notice carries the warning sign, not the error's red cross.
+TEST_F(Teclado, TitulosRelogioEIconeDoAviso)
+{
+    TfrmSaidaConferir& t = Abrir("701");
+    const auto d = DialogoLotes(t);
+    QTableView* lotes = d->dbgLotes;
+    for (const char* titulo : {"Dt. Vencimento", "Qt. Lote"}) {
+        const int c = Coluna(lotes, titulo);
+        ASSERT_GE(c, 0) << titulo;
+        EXPECT_GE(lotes->columnWidth(c), lotes->horizontalHeader()->sectionSizeHint(c)) << titulo;
+    }
+
+    TfrmPrincipal& p = Principal();
+    p.resize(1024, 700);
+    QLabel* relogio = p.sbrPrincipal[3];
+    relogio->setText(QStringLiteral("28/12/2026 23:59h"));
+    EXPECT_GE(relogio->contentsRect().width() - 4, relogio->fontMetrics().horizontalAdvance(relogio->text()));
+
+    const QImage aviso = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(64, 64).toImage();
+    QImage mostrado;
+    QTimer::singleShot(0, [&] {
+        auto* janela = qobject_cast<TfrmErro*>(QApplication::activeModalWidget());
+        if (!janela)
+            return;
+        for (QLabel* l : janela->findChildren<QLabel*>())
+            if (!l->pixmap().isNull())
+                mostrado = l->pixmap().toImage();
+        janela->reject();
+    });
+    TfrmErro::MostrarAviso("Novo Volume", "Novo volume criado.", QColor(Qt::yellow), QColor(Qt::black));
+    EXPECT_EQ(mostrado, aviso);
 }

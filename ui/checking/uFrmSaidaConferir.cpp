@@ -459,6 +459,7 @@ void TfrmSaidaConferir::LerVolume(const QString& pCodigo)
         IniciarConferencia();
         LerParametros();
         AtualizarListas(true);
+        vgVolume->CarregarCodigos();
         if (cdsProdutos->Vazio())
             GerarErro(QStringLiteral("Operação não permitida!\rO Volume selecionado não possui nenhum item para conferência."));
         vgQuantidadeInicial = int(cdsProdutos->Soma(QStringLiteral("qtConferida")));
@@ -530,11 +531,14 @@ void TfrmSaidaConferir::IniciarConferencia()
 void TfrmSaidaConferir::LerParametros()
 {
     vgTempo = 0;
-    vgMascaraPicking = PegarParametro(QStringLiteral("endMascaraPicking"));
     vgEficiencia = 0;
+    if (vgParametrosLidos)
+        return;
+    vgMascaraPicking = PegarParametro(QStringLiteral("endMascaraPicking"));
     vgEficienciaMinima = ParametroDecimal(PegarParametro(QStringLiteral("saiEficienciaMinima")));
     vgProdutividadeMeta = ParametroInteiro(PegarParametro(QStringLiteral("saiIndicadoresProdutividadeMeta")));
     vgProdutividadeAceitavel = ParametroInteiro(PegarParametro(QStringLiteral("saiIndicadoresProdutividadeAceitavel")));
+    vgParametrosLidos = true;
 }
 
 void TfrmSaidaConferir::ValidarConferenciaIniciada()
@@ -582,18 +586,16 @@ void TfrmSaidaConferir::SolicitarCaixa()
 
 void TfrmSaidaConferir::ExibirVolume()
 {
-    TSaida* saida = vgVolume->Saida();
-    int rota = 0;
-    if (saida && saida->Cliente() && saida->Cliente()->Rota())
-        rota = saida->Cliente()->Rota()->Codigo();
+    // Codes only, read with the volume: no order, client or route read here.
+    const int rota = vgVolume->CodigoRota();
     edtCodigoVolume->setText(QString::number(vgVolume->Codigo()));
     edtCodigoRota->setText(QString::number(rota));
-    edtCodigoSaida->setText(QString::number(saida ? saida->Codigo() : 0));
+    edtCodigoSaida->setText(QString::number(vgVolume->CodigoSaida()));
     edtNumeroVolume->setText(QString::number(vgVolume->Numero()));
     cdsVolume->CriarDataSet();
     cdsVolume->Adicionar({{QStringLiteral("cdVolume"), vgVolume->Codigo()},
                           {QStringLiteral("cdRota"), rota},
-                          {QStringLiteral("cdSaida"), saida ? saida->Codigo() : 0},
+                          {QStringLiteral("cdSaida"), vgVolume->CodigoSaida()},
                           {QStringLiteral("nrVolume"), vgVolume->Numero()}});
 }
 

@@ -2,6 +2,7 @@
 #include "ui/shell/uFrmPadrao.h"
 
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QLCDNumber;
@@ -14,6 +15,7 @@ class TMedidor;
 class TModeloDataSet;
 class TProduto;
 class TSaidaVolume;
+struct TContagemLote;
 
 // First check of a volume, or a re-check of one already checked.
 enum TModoOperacao { moConferencia = 0, moReconferencia = 1 };
@@ -89,13 +91,15 @@ private:
     void ValidarReconferencia();
     void SolicitarCaixa();
     void ExibirVolume();
-    // After a scan: only the scanned product's rows, edited in place (counts,
-    // colours, totals); the whole lists when they no longer match.
-    void AtualizarProduto(qint64 pCodigoProduto);
+    // After a scan: only the scanned product's rows, edited in place with
+    // the counts the scan wrote (colours, totals); the whole lists when they
+    // no longer match.
+    void AtualizarProduto(qint64 pCodigoProduto, const std::vector<TContagemLote>& pContagens);
     void ReiniciarQuantidade();
     [[noreturn]] void AbortarConferencia();
 
-    void ConferirLotes(qint64 pQuantidade);
+    // The lot totals the scan stored.
+    std::vector<TContagemLote> ConferirLotes(qint64 pQuantidade);
     void RegistrarDivergencia(int pTipo, qint64 pCodigoProduto);
     void LocalizarProduto();
     qint64 QuantidadeDaLeitura() const;
@@ -133,6 +137,7 @@ private:
 
     TModeloDataSet* FModeloProdutos = nullptr;
 
+    bool vgParametrosLidos = false;  // once per screen: a volume's open reads none
     int vgEficiencia = 0;
     double vgEficienciaMinima = 0;
     QString vgMascaraPicking;

@@ -383,10 +383,14 @@ void TfrmSaidaConferirLotesAjustar::ExibirGrade(bool pExibir)
     dbgLotes->setModel(pExibir ? FModeloLotes : nullptr);
     if (!pExibir)
         return;
+    // At least its title's width, so the header never cuts it.
+    const QFontMetrics titulo(dbgLotes->horizontalHeader()->font());
     for (const auto& [campo, largura] : {std::pair{"dtVencimento", 90}, std::pair{"qtSolicitada", 100}}) {
         const int coluna = FModeloLotes->Coluna(QLatin1String(campo));
-        if (coluna >= 0)
-            dbgLotes->setColumnWidth(coluna, largura);
+        if (coluna < 0)
+            continue;
+        const QString texto = FModeloLotes->headerData(coluna, Qt::Horizontal).toString();
+        dbgLotes->setColumnWidth(coluna, qMax(largura, titulo.horizontalAdvance(texto) + 24));
     }
 }
 

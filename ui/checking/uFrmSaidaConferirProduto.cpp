@@ -9,6 +9,7 @@
 #include "infra/uFuncoes.h"
 #include "infra/uPrompts.h"
 #include "ui/checking/uFrmSaidaConferir.h"
+#include "infra/uDmPrincipal.h"
 
 #include <QLineEdit>
 
@@ -24,12 +25,15 @@ struct TTotais {
 TTotais TotaisDoProduto(const TClientDataSet& pProdutos, qint64 pProduto)
 {
     TTotais t;
+    const int produto = pProdutos.IndiceCampo(QStringLiteral("cdProduto"));
+    const int solicitada = pProdutos.IndiceCampo(QStringLiteral("qtSolicitada"));
+    const int conferida = pProdutos.IndiceCampo(QStringLiteral("qtConferida"));
     for (int i = 0; i < pProdutos.QuantidadeRegistros(); ++i) {
         const TLinha linha = pProdutos.Linha(i);
-        if (linha.AsInt64(QStringLiteral("cdProduto")) != pProduto)
+        if (linha.Valor(produto).toLongLong() != pProduto)
             continue;
-        t.Solicitada += linha.AsInteger(QStringLiteral("qtSolicitada"));
-        t.Conferida += linha.AsInteger(QStringLiteral("qtConferida"));
+        t.Solicitada += linha.Valor(solicitada).toLongLong();
+        t.Conferida += linha.Valor(conferida).toLongLong();
     }
     return t;
 }
@@ -60,9 +64,21 @@ void TfrmSaidaConferir::LerProduto(const QString& pCodigo)
     const QString codigo = RemoverEspacos(pCodigo);
     if (codigo.isEmpty() || !vgVolume)
         return;
+    // After the station connected again (a lost session), the lists show
+    // what the server holds: a count whose commit answer was lost is there
+    // or not, and the next scan is counted against it.
+    struct TRecarregarAposReconexao {
+        TfrmSaidaConferir* Tela;
+        quint64 Reconexoes = dmPrincipal ? dmPrincipal->Reconexoes() : 0;
+        ~TRecarregarAposReconexao()
+        {
+            if (dmPrincipal && dmPrincipal->Reconexoes() != Reconexoes)
+                Executar([this] { Tela->AtualizarListas(); });
+        }
+    } recarregar{this};
     try {
         try {
-            vgProduto = TProduto::PegarProdutoConferencia(codigo);
+            vgProduto = vgVolume->PegarProdutoConferencia(codigo);
         } catch (const std::exception& e) {
             GerarErro(MensagemDe(e));
         }
@@ -74,14 +90,15 @@ void TfrmSaidaConferir::LerProduto(const QString& pCodigo)
             RegistrarDivergencia(erQuantidadeAcima, vgProduto->Codigo());
             GerarErro(QStringLiteral("Operação inválida!\r\nA quantidade total Conferida está acima da quantidade Solicitada."));
         }
+        std::vector<TContagemLote> contagens;
         try {
-            ConferirLotes(quantidade);
+            contagens = ConferirLotes(quantidade);
         } catch (const ERecusa&) {
             // Another station changed the volume: show it as stored now.
             Executar([this] { AtualizarListas(); });
             throw;
         }
-        AtualizarProduto(vgProduto->Codigo());
+        AtualizarProduto(vgProduto->Codigo(), contagens);
         ReiniciarQuantidade();
         FocarProduto();
     } catch (const std::exception& e) {
@@ -94,56 +111,60 @@ void TfrmSaidaConferir::LerProduto(const QString& pCodigo)
 
 namespace {
 
-// The row of pDados whose pChaves match pLinha of pPacote; -1 when none.
-int LinhaDaChave(const TClientDataSet& pDados, const TPacoteDados& pPacote, const std::vector<QVariant>& pLinha,
-                 const QStringList& pChaves)
+// The position of a row of pDados whose pCampos hold pValores, looked for
+// from pInicio on, then from the top; -1 when none. The scanned product's
+// rows sit at or after the current one: the search ends there, whatever the
+// size of the volume.
+int PosicaoDaChave(const TClientDataSet& pDados, const QStringList& pCampos, const std::vector<qint64>& pValores,
+                   int pInicio)
 {
-    for (int i = 0; i < pDados.QuantidadeRegistros(); ++i) {
+    std::vector<int> campos;
+    for (const QString& c : pCampos)
+        campos.push_back(pDados.IndiceCampo(c));
+    const int n = pDados.QuantidadeRegistros();
+    const int inicio = pInicio >= 0 && pInicio < n ? pInicio : 0;
+    for (int k = 0; k < n; ++k) {
+        const int i = (inicio + k) % n;
         const TLinha linha = pDados.Linha(i);
         bool igual = true;
-        for (const QString& chave : pChaves)
-            igual = igual && linha.Valor(chave).toLongLong() == pLinha[size_t(pPacote.IndiceColuna(chave))].toLongLong();
+        for (size_t c = 0; c < campos.size() && igual; ++c)
+            igual = linha.Valor(campos[c]).toLongLong() == pValores[c];
         if (igual)
             return i;
     }
     return -1;
 }
 
-// Writes the new counts of pPacote's rows into pDados; false when a row is
-// missing there (the list changed shape: reload it whole).
-bool EditarContagens(TClientDataSet& pDados, const TPacoteDados& pPacote, const QStringList& pChaves)
-{
-    const int conferida = pPacote.IndiceColuna(QStringLiteral("qtConferida"));
-    std::vector<std::pair<int, QVariant>> edicoes;
-    for (const auto& linha : pPacote.Linhas) {
-        const int i = LinhaDaChave(pDados, pPacote, linha, pChaves);
-        if (i < 0)
-            return false;
-        edicoes.emplace_back(i, linha[size_t(conferida)]);
-    }
-    for (const auto& [i, valor] : edicoes) {
-        pDados.IrPara(i);
-        if (pDados.Valor(QStringLiteral("qtConferida")) != valor)
-            pDados.Editar(QStringLiteral("qtConferida"), valor);
-    }
-    return true;
-}
-
 }  // namespace
 
-void TfrmSaidaConferir::AtualizarProduto(qint64 pCodigoProduto)
+void TfrmSaidaConferir::AtualizarProduto(qint64 pCodigoProduto, const std::vector<TContagemLote>& pContagens)
 {
     try {
-        const TPacoteDados produtos = vgVolume->ListarConferenciaProduto(pCodigoProduto);
-        const TPacoteDados lotes = vgVolume->ListarConferenciaLotesProduto(pCodigoProduto);
-        const QStringList chaveProduto{QStringLiteral("cdProduto"), QStringLiteral("cdEstoqueTipo"),
-                                       QStringLiteral("cdEndereco")};
         const QStringList chaveLote{QStringLiteral("cdLote"), QStringLiteral("cdEstoqueTipo"),
                                     QStringLiteral("cdEndereco")};
+        const QStringList chaveProduto{QStringLiteral("cdProduto"), QStringLiteral("cdEstoqueTipo"),
+                                       QStringLiteral("cdEndereco")};
         const int atual = cdsProdutos->RegistroAtual();
-        if (!EditarContagens(*cdsLotes, lotes, chaveLote) || !EditarContagens(*cdsProdutos, produtos, chaveProduto)) {
-            AtualizarListas();
-            return;
+        // Every row first, then the edits: a row missing means the list
+        // changed shape (reload it whole).
+        std::vector<int> lotes, produtos;
+        for (const TContagemLote& c : pContagens) {
+            lotes.push_back(PosicaoDaChave(*cdsLotes, chaveLote, {c.Lote, c.EstoqueTipo, c.Endereco}, 0));
+            produtos.push_back(
+                PosicaoDaChave(*cdsProdutos, chaveProduto, {pCodigoProduto, c.EstoqueTipo, c.Endereco}, atual));
+            if (lotes.back() < 0 || produtos.back() < 0) {
+                AtualizarListas();
+                return;
+            }
+        }
+        for (size_t i = 0; i < pContagens.size(); ++i) {
+            cdsLotes->IrPara(lotes[i]);
+            cdsLotes->Editar(QStringLiteral("qtConferida"), pContagens[i].Quantidade);
+        }
+        for (size_t i = 0; i < pContagens.size(); ++i) {
+            cdsProdutos->IrPara(produtos[i]);
+            cdsProdutos->Editar(QStringLiteral("qtConferida"), cdsProdutos->AsInteger(QStringLiteral("qtConferida"))
+                                                                   + pContagens[i].Quantidade - pContagens[i].Anterior);
         }
         if (atual >= 0)
             cdsProdutos->IrPara(atual);
@@ -182,7 +203,7 @@ qint64 TfrmSaidaConferir::QuantidadeDaLeitura() const
 // The units fill the product's lots with room, in the list's order; all the
 // lot totals of one scan are stored together, or none when the lots cannot
 // take them.
-void TfrmSaidaConferir::ConferirLotes(qint64 pQuantidade)
+std::vector<TContagemLote> TfrmSaidaConferir::ConferirLotes(qint64 pQuantidade)
 {
     std::vector<TContagemLote> contagens;
     qint64 restante = pQuantidade;
@@ -201,6 +222,7 @@ void TfrmSaidaConferir::ConferirLotes(qint64 pQuantidade)
         GerarErro(QStringLiteral("Operação inválida!\r\nOs Lotes do Produto não comportam a quantidade informada."));
     if (!contagens.empty())
         vgVolume->ConferirItens(contagens);
+    return contagens;
 }
 
 void TfrmSaidaConferir::RegistrarDivergencia(int pTipo, qint64 pCodigoProduto)

@@ -1,5 +1,6 @@
 #include "ui/shell/uFrmAguarde.h"
 
+#include "infra/uDmPrincipal.h"
 #include "ui/shell/uFrmPadrao.h"
 
 #include <QApplication>
@@ -53,6 +54,21 @@ void TfrmAguarde::Timer1Timer()
 }
 
 TfrmAguarde* TfrmAguarde::Instancia() { return frmAguarde; }
+
+void TfrmAguarde::MostrarNaReconexao()
+{
+    TdmPrincipal::AoAguardarReconexao() = [](bool pAguardando) {
+        static QList<QPointer<QWidget>> janelas;
+        static bool aberta = false;
+        if (pAguardando && !frmAguarde && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            Mostrar(janelas);
+            aberta = true;
+        } else if (!pAguardando && aberta) {
+            aberta = false;
+            Fechar(janelas);
+        }
+    };
+}
 
 void TfrmAguarde::Mostrar(QList<QPointer<QWidget>>& pJanelas)
 {

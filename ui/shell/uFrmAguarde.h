@@ -20,6 +20,9 @@ public:
     // Enables the listed windows again and destroys the instance.
     static void Fechar(QList<QPointer<QWidget>>& pJanelas);
     static TfrmAguarde* Instancia();
+    // Shows the window while the station connects to the database again
+    // after a lost session (unless an operation already shows it).
+    static void MostrarNaReconexao();
 
     QString TextoAnimado() const;
     void Timer1Timer();

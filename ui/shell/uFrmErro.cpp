@@ -81,6 +81,8 @@ void TfrmErro::MostrarAviso(const QString& pTitulo, const QString& pTexto, const
 {
     TfrmErro janela(pPai ? pPai : QApplication::activeWindow());
     janela.setWindowTitle(pTitulo);
+    // A notice, not an error: the warning sign, not the red cross.
+    janela.imgErro->setPixmap(janela.style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(64, 64));
     janela.DefinirCores(pFundo, pCorTexto);
     janela.DefinirTexto(pTexto);
     janela.exec();

@@ -278,6 +278,13 @@ void TfrmPadraoPrincipal::CriarBarraStatus()
         sbrPrincipal[i]->setFixedWidth(larguras[i]);
         sbrPrincipal[i]->setStyleSheet(QStringLiteral("padding-left: 4px; border-right: 1px solid #C8C8C8;"));
         statusBar()->addWidget(sbrPrincipal[i]);
+        if (i == 3) {
+            // The clock's panel holds its widest text whole, "h" included,
+            // whatever the font.
+            const QString maior = QStringLiteral("00/00/0000 00:00h");
+            const int texto = sbrPrincipal[i]->fontMetrics().horizontalAdvance(maior) + 4 + 1 + 8;
+            sbrPrincipal[i]->setFixedWidth(qMax(larguras[i], texto));
+        }
     }
 }
 
@@ -408,7 +415,7 @@ void TfrmPadraoPrincipal::closeEvent(QCloseEvent* e)
 void TfrmPadraoPrincipal::resizeEvent(QResizeEvent* e)
 {
     QMainWindow::resizeEvent(e);
-    sbrPrincipal[2]->setFixedWidth(qMax(100, width() - 150 - 400 - 120));
+    sbrPrincipal[2]->setFixedWidth(qMax(100, width() - 150 - 400 - sbrPrincipal[3]->width()));
 }
 
 void TfrmPadraoPrincipal::Timer1Timer()

@@ -52,19 +52,27 @@ QString FiltroQt(const QString& pFiltro)
 
 }  // namespace
 
+std::unique_ptr<QMessageBox> NovaPergunta(const QString& pTexto, const QString& pTitulo, TIcone pIcone,
+                                          bool pPadraoSim, QWidget* pPai)
+{
+    auto caixa = std::make_unique<QMessageBox>(IconeQt(pIcone), Titulo(pTitulo), Texto(pTexto), QMessageBox::NoButton,
+                                               pPai);
+    QPushButton* sim = caixa->addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
+    QPushButton* nao = caixa->addButton(QStringLiteral("Não"), QMessageBox::NoRole);
+    caixa->setDefaultButton(pPadraoSim ? sim : nao);
+    caixa->setEscapeButton(nao);
+    return caixa;
+}
+
 bool TPromptsQt::Perguntar(const QString& pTexto, const QString& pTitulo, TIcone pIcone, bool pPadraoSim)
 {
-    QMessageBox caixa(IconeQt(pIcone), Titulo(pTitulo), Texto(pTexto), QMessageBox::NoButton,
-                      QApplication::activeWindow());
-    QPushButton* sim = caixa.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
-    QPushButton* nao = caixa.addButton(QStringLiteral("Não"), QMessageBox::NoRole);
-    caixa.setDefaultButton(pPadraoSim ? sim : nao);
-    caixa.setEscapeButton(nao);
+    const std::unique_ptr<QMessageBox> caixa =
+        NovaPergunta(pTexto, pTitulo, pIcone, pPadraoSim, QApplication::activeWindow());
     // Only a person answers: a scan typed while the question is open (a label
     // read twice when no beep was heard) sounds the error and leaves it open.
     TBloqueioLeitura bloqueio;
-    Mostrar(caixa);
-    return caixa.clickedButton() == sim;
+    Mostrar(*caixa);
+    return caixa->clickedButton() && caixa->buttonRole(caixa->clickedButton()) == QMessageBox::YesRole;
 }
 
 void TPromptsQt::Informar(const QString& pTexto, const QString& pTitulo, TIcone pIcone)
