@@ -1,6 +1,7 @@
 #include "domain/uTSaida.h"
 
 #include "domain/data/uDmSaida.h"
+#include "domain/uCodigos.h"
 #include "infra/uErro.h"
 #include "domain/uTUnidadeTrabalho.h"
 
@@ -13,26 +14,26 @@ namespace {
 std::optional<int> StatusDerivado(int pMinimo, int pMaximo, int pTipoSaida)
 {
     switch (pMinimo) {
-    case 0: return 1;
-    case 1:
+    case 0: return ssAguardando;
+    case svProcessado:
         // Only processed: waiting, but a cross-docking order counts as printed.
-        if (pTipoSaida == 1)
-            return 1;
-        if (pTipoSaida == 2)
-            return 2;
+        if (pTipoSaida == tsNormal)
+            return ssAguardando;
+        if (pTipoSaida == tsCrossDocking)
+            return ssImpresso;
         return std::nullopt;
-    case 2: return pMaximo == 2 ? 2 : 3;
-    case 3:
-    case 4:
-    case 5:
-    case 6: return 3;
-    case 7: return 4;
-    case 8:
-    case 9:
-    case 10: return 5;
-    case 11: return 6;
-    case 101:
-    case 102: return 3;
+    case svEtiquetaImpressa: return pMaximo == svEtiquetaImpressa ? ssImpresso : ssEmOperacao;
+    case svEmSeparacao:
+    case svSeparado:
+    case svEmConferencia:
+    case svConferido: return ssEmOperacao;
+    case svRegistradoExpedicao: return ssEmExpedicao;
+    case svCarregado:
+    case svEmTransito:
+    case svEntregue: return ssFinalizado;
+    case svCancelado: return ssCancelado;
+    case svEmReconferencia:
+    case svReconferido: return ssEmOperacao;
     default: return std::nullopt;
     }
 }
@@ -115,7 +116,7 @@ std::optional<int> TSaida::StatusAGravar() const
     q.Fechar();
     // Every volume in expedition but some in the re-check cycle: the order
     // stays as it was until the re-checks end.
-    if (minimo == 7 && emReconferencia)
+    if (minimo == svRegistradoExpedicao && emReconferencia)
         return std::nullopt;
     // A status already stored is not written again (a round trip saved on
     // most volumes of an order).
@@ -168,7 +169,7 @@ bool TSaida::Integrada()
 {
     AtualizarStatus();
     const int status = FStatus ? FStatus->Codigo() : 0;
-    return status == 4 || status == 5 || status == 6;
+    return status == ssEmExpedicao || status == ssFinalizado || status == ssCancelado;
 }
 
 TCliente* TSaida::Cliente()

@@ -1,6 +1,7 @@
 #include "domain/uTSaidaVolume.h"
 
 #include "domain/data/uDmSaidaVolume.h"
+#include "domain/uCodigos.h"
 #include "domain/uTCaixa.h"
 #include "domain/uTCaixaTipo.h"
 #include "domain/uTHistorico.h"
@@ -98,7 +99,7 @@ std::unique_ptr<TSaidaVolume> TSaidaVolume::PegarVolume(const QString& pCodigo)
         v->FTipoCaixa = TCaixaTipo::DaLinha(q);
     q.Fechar();
     // A check in progress is opened as the check it is now.
-    if (v->FCodigoStatus == 5 || v->FCodigoStatus == 101)
+    if (v->FCodigoStatus == svEmConferencia || v->FCodigoStatus == svEmReconferencia)
         v->LerInicioConferencia(v->FCodigoStatus);
     return v;
 }
@@ -142,7 +143,7 @@ void TSaidaVolume::SetCaixa(std::unique_ptr<TCaixa> pCaixa) { Substituir(FCaixa,
 bool TSaidaVolume::CaixaFechada()
 {
     TCaixaTipo* tipo = TipoCaixa();
-    return tipo && tipo->Codigo() == 0;
+    return tipo && tipo->Codigo() == tcCaixaFechada;
 }
 
 void TSaidaVolume::ExecutarNoVolume(TQuery& pQuery)
@@ -194,7 +195,7 @@ void TSaidaVolume::ExigirStatusLido(int pLido, int pAtual, std::initializer_list
 // Counts, lot splits, seals and the extra volume belong to a check in progress.
 void TSaidaVolume::ExigirEmConferencia(int pAtual)
 {
-    if (pAtual != 5 && pAtual != 101)
+    if (pAtual != svEmConferencia && pAtual != svEmReconferencia)
         RecusarVolumeAlterado(pAtual);
 }
 
@@ -255,7 +256,7 @@ QString TSaidaVolume::NomeDoStatus(int pCodigo)
 
 void TSaidaVolume::SalvarAuditoria(THistorico& pHistorico, const QString& pObservacao)
 {
-    pHistorico.SetCodigoFuncao(30);
+    pHistorico.SetCodigoFuncao(fnAlterarStatusVolume);
     pHistorico.SetCodigoRegistro(FCodigo);
     pHistorico.SetObservacao(pObservacao);
     pHistorico.Salvar();
@@ -271,7 +272,7 @@ void TSaidaVolume::AlterarStatus(int pCodigoStatus, THistorico& pHistorico)
     EmUnidadeTrabalho(
         [&](TUnidadeTrabalho& pUnidade) {
             // The order's status is derived from all its volumes: its row first.
-            if (pCodigoStatus <= 100)
+            if (pCodigoStatus < svEmReconferencia)
                 pUnidade.BloquearSaidaEVolume(FCodigoSaida, FCodigo);
             GravarNovoStatus(pCodigoStatus, pHistorico);
         },
@@ -282,16 +283,16 @@ void TSaidaVolume::GravarNovoStatus(int pCodigoStatus, THistorico& pHistorico)
 {
     QString observacao = pHistorico.Observacao();
     // Codes above 100 belong to the re-check cycle: only the audit entry.
-    if (pCodigoStatus <= 100) {
+    if (pCodigoStatus < svEmReconferencia) {
         TQuery& alterar = dmSaidaVolume->qryAlterarStatus;
         alterar.Param(QStringLiteral("pCdVolume"), FCodigo).Param(QStringLiteral("pCdVolumeStatus"), pCodigoStatus);
         alterar.Executar();
         const QDateTime quando = pHistorico.DataHora();
         GravarHistorico(pCodigoStatus, pHistorico.CodigoUsuario(),
                         quando.isValid() ? quando.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString());
-        if (pCodigoStatus == 9 || pCodigoStatus == 10) {
+        if (pCodigoStatus == svEmTransito || pCodigoStatus == svEntregue) {
             TQuery& caixa = dmSaidaVolume->qryAtualizarStatusCaixa;
-            caixa.Param(QStringLiteral("pCdCaixaStatus"), pCodigoStatus == 9 ? 5 : 3);
+            caixa.Param(QStringLiteral("pCdCaixaStatus"), pCodigoStatus == svEmTransito ? scEmTransito : scNaLoja);
             ExecutarNoVolume(caixa);
         }
         observacao = NomeDoStatus(pCodigoStatus);

@@ -1,6 +1,7 @@
 // The checking operations of a volume: start, count, lists, lot split,
 // pending stock, finish and cancel.
 #include "domain/data/uDmSaidaVolume.h"
+#include "domain/uCodigos.h"
 #include "domain/uTCaixa.h"
 #include "domain/uTEstoqueReserva.h"
 #include "domain/uTHistorico.h"
@@ -69,12 +70,12 @@ void TSaidaVolume::IniciarConferencia(THistorico& pHistorico)
     const int lido = FCodigoStatus;
     EmUnidadeTrabalho(
         [&](TUnidadeTrabalho& pUnidade) {
-            ExigirStatusLido(lido, Bloquear(pUnidade), {2, 3, 4});
+            ExigirStatusLido(lido, Bloquear(pUnidade), {svEtiquetaImpressa, svEmSeparacao, svSeparado});
             LimparConferencia();
             ExigirItensParaConferir(CriarLinhasConferencia());
             // The status under the locks this unit holds already.
-            GravarNovoStatus(5, pHistorico);
-            LerInicioConferencia(5);
+            GravarNovoStatus(svEmConferencia, pHistorico);
+            LerInicioConferencia(svEmConferencia);
         },
         TentativasDeInicio());
 }
@@ -84,14 +85,14 @@ void TSaidaVolume::IniciarReconferencia(THistorico& pHistorico)
     const int lido = FCodigoStatus;
     EmUnidadeTrabalho(
         [&](TUnidadeTrabalho& pUnidade) {
-            ExigirStatusLido(lido, Bloquear(pUnidade), {6, 102});
-            RegistrarReconferencia(101, pHistorico);
+            ExigirStatusLido(lido, Bloquear(pUnidade), {svConferido, svReconferido});
+            RegistrarReconferencia(svEmReconferencia, pHistorico);
             ExigirItensParaConferir(CriarLinhasConferencia());
-            LerInicioConferencia(101);
+            LerInicioConferencia(svEmReconferencia);
         },
         TentativasDeInicio());
     FStatus.reset();
-    FCodigoStatus = 101;
+    FCodigoStatus = svEmReconferencia;
 }
 
 bool TSaidaVolume::ValidarUsuarioConferencia(int pCodigoUsuario)
@@ -309,8 +310,8 @@ void TSaidaVolume::AjustarLotes(qint64 pCodigoProduto, int pQtdProduto, int pQtd
         // the volume in re-check was made on the lists of a check another
         // station has since finished, and would put back lot rows (and
         // quantities) the re-check does not hold.
-        ExigirStatusLido(5, Bloquear(pUnidade, true), {5});
-        ExigirMesmaConferencia(5);
+        ExigirStatusLido(svEmConferencia, Bloquear(pUnidade, true), {svEmConferencia});
+        ExigirMesmaConferencia(svEmConferencia);
         ExigirContagemDoProduto(pCodigoProduto, pQtdConferida);
         LimparConferenciaProduto(pCodigoProduto);
         // The count fills the lots in the given order; what is left over past
@@ -414,16 +415,16 @@ void TSaidaVolume::RegistrarConferido(THistorico& pHistorico, bool pPendencias)
 {
     EmUnidadeTrabalho([&](TUnidadeTrabalho& pUnidade) {
         switch (Bloquear(pUnidade)) {
-        case 5: break;
-        case 6:
-        case 7:
-        case 8: throw EErro(Refusa("Este Volume já foi Conferido."));
-        case 9:
-        case 10: throw EErro(Refusa("Este Volume já foi Finalizado."));
-        case 11: throw EErro(Refusa("Este Volume já foi Cancelado."));
+        case svEmConferencia: break;
+        case svConferido:
+        case svRegistradoExpedicao:
+        case svCarregado: throw EErro(Refusa("Este Volume já foi Conferido."));
+        case svEmTransito:
+        case svEntregue: throw EErro(Refusa("Este Volume já foi Finalizado."));
+        case svCancelado: throw EErro(Refusa("Este Volume já foi Cancelado."));
         default: throw EErro(Refusa("Este Volume não está em Conferência."));
         }
-        ExigirMesmaConferencia(5);
+        ExigirMesmaConferencia(svEmConferencia);
         ExigirItensEmConferencia();
         ExigirLacresSoDoVolume();
         if (pPendencias)
@@ -431,7 +432,7 @@ void TSaidaVolume::RegistrarConferido(THistorico& pHistorico, bool pPendencias)
         LimparLotes();
         FinalizarConferencia();
         InserirReservasConferidas();
-        AlterarStatus(6, pHistorico);
+        AlterarStatus(svConferido, pHistorico);
         LimparConferencia();
         AtualizarQuantidadesAtendidas();
     });
@@ -441,14 +442,14 @@ void TSaidaVolume::RegistrarReconferido(THistorico& pHistorico, bool pPendencias
 {
     EmUnidadeTrabalho([&](TUnidadeTrabalho& pUnidade) {
         switch (Bloquear(pUnidade)) {
-        case 101: break;
-        case 102: throw EErro(Refusa("Este Volume já foi Reconferido."));
-        case 9:
-        case 10: throw EErro(Refusa("Este Volume já foi Finalizado."));
-        case 11: throw EErro(Refusa("Este Volume já foi Cancelado."));
+        case svEmReconferencia: break;
+        case svReconferido: throw EErro(Refusa("Este Volume já foi Reconferido."));
+        case svEmTransito:
+        case svEntregue: throw EErro(Refusa("Este Volume já foi Finalizado."));
+        case svCancelado: throw EErro(Refusa("Este Volume já foi Cancelado."));
         default: throw EErro(Refusa("Este Volume não está em Reconferência."));
         }
-        ExigirMesmaConferencia(101);
+        ExigirMesmaConferencia(svEmReconferencia);
         ExigirItensEmConferencia();
         ExigirLacresSoDoVolume();
         if (pPendencias)
@@ -457,7 +458,7 @@ void TSaidaVolume::RegistrarReconferido(THistorico& pHistorico, bool pPendencias
         FinalizarConferencia();
         InserirReservasConferidas();
         AtualizarQuantidadesAtendidas();
-        RegistrarReconferencia(102, pHistorico);
+        RegistrarReconferencia(svReconferido, pHistorico);
     });
 }
 
@@ -521,7 +522,7 @@ bool TSaidaVolume::CancelarConferencia(THistorico& pHistorico)
 {
     bool cancelada = false;
     EmUnidadeTrabalho([&](TUnidadeTrabalho& pUnidade) {
-        if (Bloquear(pUnidade) != 5)
+        if (Bloquear(pUnidade) != svEmConferencia)
             return;  // no longer in checking: nothing to cancel
         cancelada = true;
         LimparConferencia();
@@ -529,7 +530,7 @@ bool TSaidaVolume::CancelarConferencia(THistorico& pHistorico)
         ExecutarNoVolume(dmSaidaVolume->qryCancelarConferenciaCaixa);
         ExecutarNoVolume(dmSaidaVolume->qryCancelarConferenciaVolume);
         SetCaixa(nullptr);
-        AlterarStatus(4, pHistorico);
+        AlterarStatus(svSeparado, pHistorico);
     });
     return cancelada;
 }
@@ -537,7 +538,7 @@ bool TSaidaVolume::CancelarConferencia(THistorico& pHistorico)
 void TSaidaVolume::CancelarReconferencia(THistorico& pHistorico)
 {
     EmUnidadeTrabalho([&](TUnidadeTrabalho& pUnidade) {
-        if (Bloquear(pUnidade) != 101)
+        if (Bloquear(pUnidade) != svEmReconferencia)
             return;  // another station finished or cancelled it meanwhile
         LimparConferencia();
         for (TQuery* q : {&dmSaidaVolume->qryCancelarReconferenciaHistorico, &dmSaidaVolume->qryCancelarReconferencia}) {

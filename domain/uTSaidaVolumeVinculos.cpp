@@ -1,6 +1,7 @@
 // What ties a volume to the physical means of shipping: its box, its seals,
 // and the extra volume that takes the units a check did not find.
 #include "domain/data/uDmSaidaVolume.h"
+#include "domain/uCodigos.h"
 #include "domain/uTCaixa.h"
 #include "domain/uTCaixaStatus.h"
 #include "domain/uTHistorico.h"
@@ -20,7 +21,7 @@ void TSaidaVolume::VincularCaixa(std::unique_ptr<TCaixa> pCaixa)
     const qint64 caixa = pCaixa->Codigo();
     const int lido = FCodigoStatus;
     EmUnidadeTrabalho([&](TUnidadeTrabalho& pUnidade) {
-        ExigirStatusLido(lido, Bloquear(pUnidade, true), {2, 3, 4, 5, 6, 101, 102});
+        ExigirStatusLido(lido, Bloquear(pUnidade, true), {svEtiquetaImpressa, svEmSeparacao, svSeparado, svEmConferencia, svConferido, svEmReconferencia, svReconferido});
         // Guard: "the box the volume already has" is the box stored now, under
         // the volume's lock; another station may have moved the volume to
         // another box since this one read it.
@@ -32,11 +33,11 @@ void TSaidaVolume::VincularCaixa(std::unique_ptr<TCaixa> pCaixa)
         atual.Fechar();
         const bool outraCaixa = caixaAtual == 0 || caixaAtual != caixa;
         const int status = pUnidade.BloquearCaixa(caixa);
-        if (outraCaixa && status == 2)
+        if (outraCaixa && status == svEtiquetaImpressa)
             throw ERecusa(QStringLiteral("Operação inválida!\rA Caixa informada já está vinculada a outro Volume."));
         // A box back from a store or from withdrawal returns to circulation
         // in the same transaction, so a failed link leaves it as it was.
-        if (outraCaixa && (status == 3 || status == 4))
+        if (outraCaixa && (status == svEmSeparacao || status == svSeparado))
             TCaixa::RegistrarRetorno(caixa);
         DesvincularCaixa();
         TQuery& vincular = dmSaidaVolume->qryVincularCaixa;
@@ -126,7 +127,7 @@ QString TSaidaVolume::CriarVolumeExtra(THistorico& pHistorico, int pCodigoStatus
             ExecutarNoVolume(q);
         };
         paraNovo(dmSaidaVolume->qryCriarVolumeExtra);
-        if (pCodigoStatus == 3) {
+        if (pCodigoStatus == svEmSeparacao) {
             paraNovo(dmSaidaVolume->qryVolumeExtraProdutosSeparar);
         } else {
             paraNovo(dmSaidaVolume->qryVolumeExtraProdutos);

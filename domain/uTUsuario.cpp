@@ -1,6 +1,7 @@
 #include "domain/uTUsuario.h"
 
 #include "domain/data/uDmUsuario.h"
+#include "domain/uCodigos.h"
 #include "infra/uErro.h"
 #include "infra/uFuncoes.h"
 
@@ -92,7 +93,7 @@ void TUsuario::ValidarAcesso(int pCodigoModulo, const QString& pSenha) const
 {
     if (pSenha != FSenha)
         throw EErro(QStringLiteral("Senha inválida!"));
-    if (FStatus->Codigo() == TUsuarioStatus::Inativo)
+    if (FStatus->Codigo() == suInativo)
         throw EErro(QStringLiteral("Usuário inativo!\rO usuário informado está com o seu acesso inativado!"));
 
     TQuery& q = dmUsuario->qryValidarModulo;

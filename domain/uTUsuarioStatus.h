@@ -4,7 +4,5 @@
 // A user's status; code 2 is inactive, any other is active.
 class TUsuarioStatus : public TPadraoCodigoNome {
 public:
-    static constexpr int Inativo = 2;
-
     TUsuarioStatus(int pCodigo = 0, const QString& pNome = QString()) : TPadraoCodigoNome("TUsuarioStatus", pCodigo, pNome) {}
 };

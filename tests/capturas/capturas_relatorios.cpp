@@ -4,6 +4,7 @@
 // given on the command line. scripts/capturas_relatorios.sh turns the PDFs'
 // first pages into images for review.
 #include "app/uInicializacao.h"
+#include "domain/uCodigos.h"
 #include "domain/uModulosDados.h"
 #include "domain/uTCliente.h"
 #include "domain/uTEndereco.h"
@@ -176,7 +177,7 @@ void Produtividade(const QDir& pSaida)
 {
     TfrmPrincipal principal({QStringLiteral("-q8")});
     std::unique_ptr<TUsuario> usuario = TUsuario::PegarUsuario(12);
-    usuario->ValidarAcesso(TfrmPrincipal::CodigoModuloConferencia, QStringLiteral("1234"));
+    usuario->ValidarAcesso(mdConferencia, QStringLiteral("1234"));
     principal.DefinirUsuario(std::move(usuario));
     HistoricoDeTrabalho(12);
 

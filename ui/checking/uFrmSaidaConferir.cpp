@@ -1,5 +1,6 @@
 #include "ui/checking/uFrmSaidaConferir.h"
 
+#include "domain/uCodigos.h"
 #include "domain/uTCaixa.h"
 #include "domain/uTCaixaTipo.h"
 #include "domain/uTCliente.h"
@@ -101,7 +102,7 @@ TfrmSaidaConferir::TfrmSaidaConferir(QWidget* pPai) : TfrmPadrao(pPai)
     CriarControles();
     CriarAcoes();
     FormCreate();
-    vgCodigoFuncao = 39;
+    vgCodigoFuncao = fnConferirSaida;
     if (!frmSaidaConferir)
         frmSaidaConferir = this;
 }
@@ -476,30 +477,30 @@ void TfrmSaidaConferir::LerVolume(const QString& pCodigo)
 void TfrmSaidaConferir::ValidarStatusVolume()
 {
     switch (const int status = vgVolume->CodigoStatus()) {
-    case 1:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 11:
+    case svProcessado:
+    case svRegistradoExpedicao:
+    case svCarregado:
+    case svEmTransito:
+    case svEntregue:
+    case svCancelado:
         GerarErro(QStringLiteral("Operação inválida!\rEste Volume não pode ser conferido. Seu status atual é: ")
                   + (vgVolume->Status() ? vgVolume->Status()->Nome().toUpper() : QString::number(status)));
-    case 2:
+    case svEtiquetaImpressa:
         if (!vgVolume->CaixaFechada())
             GerarErro(QStringLiteral("Operação inválida!\rEste Volume não foi Inicializado!"));
         break;
-    case 3:
+    case svEmSeparacao:
         if (PegarParametro(QStringLiteral("saiRegistrarSeparacao")) == QLatin1String("1")
-            || (vgVolume->Saida() && vgVolume->Saida()->Tipo() && vgVolume->Saida()->Tipo()->Codigo() == 2))
+            || (vgVolume->Saida() && vgVolume->Saida()->Tipo() && vgVolume->Saida()->Tipo()->Codigo() == tsCrossDocking))
             GerarErro(QStringLiteral("Operação não permitida!\rEste Volume não pode ser conferido. A Separação deste "
                                      "volume precisa ser finalizada antes da Conferência."));
         SolicitarCaixa();
         break;
-    case 4: SolicitarCaixa(); break;
-    case 5: ValidarConferenciaIniciada(); break;
-    case 6:
-    case 101:
-    case 102:
+    case svSeparado: SolicitarCaixa(); break;
+    case svEmConferencia: ValidarConferenciaIniciada(); break;
+    case svConferido:
+    case svEmReconferencia:
+    case svReconferido:
         ValidarReconferencia();
         SolicitarCaixa();
         break;
@@ -510,19 +511,19 @@ void TfrmSaidaConferir::ValidarStatusVolume()
 void TfrmSaidaConferir::IniciarConferencia()
 {
     switch (vgVolume->CodigoStatus()) {
-    case 2:
-    case 3:
-    case 4:
+    case svEtiquetaImpressa:
+    case svEmSeparacao:
+    case svSeparado:
         vgVolume->IniciarConferencia(*vgHistorico);
         vgModoOperacao = moConferencia;
         break;
-    case 5: vgModoOperacao = moConferencia; break;
-    case 6:
-    case 102:
+    case svEmConferencia: vgModoOperacao = moConferencia; break;
+    case svConferido:
+    case svReconferido:
         vgVolume->IniciarReconferencia(*vgHistorico);
         vgModoOperacao = moReconferencia;
         break;
-    case 101: vgModoOperacao = moReconferencia; break;
+    case svEmReconferencia: vgModoOperacao = moReconferencia; break;
     default: break;
     }
 }
@@ -548,7 +549,7 @@ void TfrmSaidaConferir::ValidarConferenciaIniciada()
                                             "Deseja REINICIAR a conferência do Volume?"),
                              QStringLiteral("Confirmação"), TIcone::Aviso, false))
         AbortarConferencia();
-    ValidarPermissao(40);
+    ValidarPermissao(fnReiniciarConferenciaOutroUsuario);
     PrepararHistorico();
     vgVolume->CancelarConferencia(*vgHistorico);
     // Whether this station cancelled it or another one finished or cancelled
@@ -562,7 +563,7 @@ void TfrmSaidaConferir::ValidarReconferencia()
     if (!Prompts().Perguntar(QStringLiteral("Este Volume já foi conferido!\rDeseja RECONFERIR o Volume?"),
                              QStringLiteral("Confirmação"), TIcone::Aviso, false))
         AbortarConferencia();
-    ValidarPermissao(41);
+    ValidarPermissao(fnReconferirVolume);
     vgCaixaVinc = vgVolume->Caixa() ? vgVolume->Caixa()->Codigo() : 0;
     if (vgVolume->ValidarUsuarioConferencia(vgUsuario ? vgUsuario->Codigo() : 0))
         GerarErro(QStringLiteral(
@@ -638,7 +639,7 @@ void TfrmSaidaConferir::actInformarQuantidadeExecute()
     if (!vgVolume)
         return;
     edtCodigoProduto->clear();
-    ValidarPermissao(42);
+    ValidarPermissao(fnInformarQuantidade);
     edtQuantidade->setEnabled(true);
     edtQuantidade->setFocus();
     edtQuantidade->selectAll();
@@ -675,7 +676,7 @@ void TfrmSaidaConferir::actCancelarExecute()
                              TIcone::Aviso, false))
         return;
     PrepararHistorico();
-    if (vgVolume->CodigoStatus() != 5 || vgModoOperacao == moReconferencia) {
+    if (vgVolume->CodigoStatus() != svEmConferencia || vgModoOperacao == moReconferencia) {
         // The box the volume had when the re-check began goes back to it,
         // unless another volume took it meanwhile: the volume then keeps the
         // box it has, and the re-check is still cancelled.

@@ -1,5 +1,6 @@
 #include "ui/checking/uFrmSaidaConferirCaixaVincular.h"
 
+#include "domain/uCodigos.h"
 #include "domain/uTCaixa.h"
 #include "domain/uTSaida.h"
 #include "domain/uTSaidaVolume.h"
@@ -110,7 +111,7 @@ void TfrmSaidaConferirCaixaVincular::btnOkClick()
                 throw EErro(QStringLiteral("Código da Caixa inválido!"));
             vgVolume.VincularCaixa(TCaixa::PegarCaixa(caixa));
         } else {
-            ValidarPermissao(59);
+            ValidarPermissao(fnConferirSemVincularCaixa);
         }
     } catch (const std::exception& e) {
         edtCodigoCaixa->setFocus();

@@ -1,6 +1,7 @@
 // The meters of the checking screen and the finishing of a volume (F10): a
 // complete volume is registered at once; pendencies are printed, finished
 // short, or moved to a new volume of the same order.
+#include "domain/uCodigos.h"
 #include "domain/uTCaixaTipo.h"
 #include "domain/uTSaida.h"
 #include "domain/uTSaidaVolume.h"
@@ -177,7 +178,7 @@ bool TfrmSaidaConferir::AlgumConferido()
 void TfrmSaidaConferir::RegistrarPendencias()
 {
     for (int i = 0; i < cdsProdutos->QuantidadeRegistros(); ++i)
-        RegistrarDivergencia(1, cdsProdutos->Linha(i).AsInt64(QStringLiteral("cdProduto")));
+        RegistrarDivergencia(erProdutoPendente, cdsProdutos->Linha(i).AsInt64(QStringLiteral("cdProduto")));
 }
 
 // The report reads the pending rows as the screen holds them (filtered), the
@@ -196,7 +197,7 @@ void TfrmSaidaConferir::ImprimirPendencias()
 void TfrmSaidaConferir::FinalizarComPendencia()
 {
     if (vgModoOperacao == moReconferencia || vgEficiencia < vgEficienciaMinima)
-        ValidarPermissao(43);
+        ValidarPermissao(fnFinalizarComPendencias);
     SolicitarLacres();
     RegistrarFinalizacao(true);
 }

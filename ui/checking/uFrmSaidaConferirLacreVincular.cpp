@@ -1,5 +1,6 @@
 #include "ui/checking/uFrmSaidaConferirLacreVincular.h"
 
+#include "domain/uCodigos.h"
 #include "domain/uTCaixaTipo.h"
 #include "domain/uTSaidaVolume.h"
 #include "infra/uClientDataSet.h"
@@ -179,7 +180,7 @@ void TfrmSaidaConferirLacreVincular::btnOkClick()
                                      + QStringLiteral("\r\rDeseja continuar com a quantidade de lacres informada?"),
                                  QString(), TIcone::Aviso, true))
             return;
-        ValidarPermissao(45);
+        ValidarPermissao(fnLacresDiferentesTipoCaixa);
     }
     if (vgVolume) {
         try {

@@ -1,5 +1,6 @@
 #include "ui/checking/uFrmSaidaConferirLotesAjustar.h"
 
+#include "domain/uCodigos.h"
 #include "domain/uTProduto.h"
 #include "domain/uTProdutoControle.h"
 #include "domain/uTSaidaVolume.h"
@@ -249,7 +250,7 @@ void TfrmSaidaConferirLotesAjustar::LerProduto(const QString& pCodigo)
         edtProduto->setCursorPosition(0);
         if (!cdsProdutos.Localizar(QStringLiteral("cdProduto"), vgProduto->Codigo()))
             GerarErro(QStringLiteral("Operação inválida!\r\nEste Produto não pertence a este Volume."));
-        if (vgProduto->Controle() && vgProduto->Controle()->Codigo() == 3)
+        if (vgProduto->Controle() && vgProduto->Controle()->Codigo() == cpLoteFixo)
             GerarErro(QStringLiteral("Operação inválida!\rO produto selecionado não permite edição dos Lotes"));
     } catch (...) {
         vgProduto.reset();

@@ -1,5 +1,6 @@
 // The product scans of the checking screen: a scanned code becomes a product
 // row and a quantity, which is refused or spread over the product's lots.
+#include "domain/uCodigos.h"
 #include "domain/uTProduto.h"
 #include "domain/uTSaidaVolume.h"
 #include "domain/uTSaidaVolumeErro.h"
@@ -86,7 +87,7 @@ void TfrmSaidaConferir::LerProduto(const QString& pCodigo)
         const qint64 quantidade = QuantidadeDaLeitura();
         const TTotais totais = TotaisDoProduto(*cdsProdutos, vgProduto->Codigo());
         if (quantidade + totais.Conferida > totais.Solicitada) {
-            RegistrarDivergencia(2, vgProduto->Codigo());
+            RegistrarDivergencia(erQuantidadeAcima, vgProduto->Codigo());
             GerarErro(QStringLiteral("Operação inválida!\r\nA quantidade total Conferida está acima da quantidade Solicitada."));
         }
         std::vector<TContagemLote> contagens;
@@ -178,7 +179,7 @@ void TfrmSaidaConferir::LocalizarProduto()
 {
     try {
         if (!cdsProdutos->Localizar(QStringLiteral("cdProduto"), vgProduto->Codigo())) {
-            RegistrarDivergencia(3, vgProduto->Codigo());
+            RegistrarDivergencia(erProdutoNaoPertence, vgProduto->Codigo());
             GerarErro(QStringLiteral("Operação inválida!\r\nEste Produto não pertence a este Volume."));
         }
     } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 #include "ui/main/uFrmPrincipal.h"
 
+#include "domain/uCodigos.h"
 #include "infra/uAplicacao.h"
 #include "ui/checking/uFrmSaidaConferir.h"
 #include "ui/main/uFabricaJanelas.h"
@@ -15,7 +16,7 @@ TfrmPrincipal* frmPrincipal = nullptr;
 
 TfrmPrincipal::TfrmPrincipal(const QStringList& pArgumentos, QWidget* pPai) : TfrmPadraoPrincipal(pArgumentos, pPai)
 {
-    vgCodigoModulo = CodigoModuloConferencia;
+    vgCodigoModulo = mdConferencia;
     setWindowTitle(Aplicacao::Titulo);
     auto item = [this](QMenu* pMenu, const QString& pTexto, void (TfrmPrincipal::*pClique)()) {
         QAction* a = pMenu->addAction(pTexto);

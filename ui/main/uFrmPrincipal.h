@@ -9,8 +9,6 @@ class TfrmPrincipal : public TfrmPadraoPrincipal {
     Q_OBJECT
 
 public:
-    static constexpr int CodigoModuloConferencia = 7;
-
     explicit TfrmPrincipal(const QStringList& pArgumentos, QWidget* pPai = nullptr);
     ~TfrmPrincipal() override;
 

@@ -1,5 +1,6 @@
 #include "ui/shell/uFrmConfigurarEstacao.h"
 
+#include "domain/uCodigos.h"
 #include "domain/uTImpressora.h"
 #include "infra/uConfiguracaoEstacao.h"
 #include "ui/shell/uFrmPadraoPrincipal.h"
@@ -34,7 +35,7 @@ TfrmConfigurarEstacao::TfrmConfigurarEstacao(QWidget* pPai) : TfrmPadrao(pPai)
     resize(300, 200);
 
     FormCreate();
-    vgCodigoFuncao = 11;
+    vgCodigoFuncao = fnConfigurarEstacao;
     LerConfiguracao();
 }
 

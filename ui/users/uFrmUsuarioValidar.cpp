@@ -1,5 +1,6 @@
 #include "ui/users/uFrmUsuarioValidar.h"
 
+#include "domain/uCodigos.h"
 #include "domain/uTUsuario.h"
 
 #include <QFormLayout>
@@ -71,7 +72,7 @@ void TfrmUsuarioValidar::btnOKClick()
         edtSenha->setFocus();
         GerarErro(QStringLiteral("Senha inválida!"));
     }
-    if (tmpUsuario->Status()->Codigo() == TUsuarioStatus::Inativo) {
+    if (tmpUsuario->Status()->Codigo() == suInativo) {
         tmpUsuario.reset();
         GerarErro(QStringLiteral("Usuário Inativo!\rVocê está com o seu acesso inativado!"));
     }
