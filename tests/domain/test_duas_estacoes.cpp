@@ -604,6 +604,7 @@ TEST_F(DuasEstacoes, FinalizacaoDeUmaConferenciaReiniciadaPorOutraEstacaoERecusa
     THistorico ha = Historico(12);
     a->IniciarConferencia(ha);
     a->ConferirItens({{1, 4, 0, 10, 0}});
+    const TPacoteDados lotesA = a->ListarConferenciaLotes();
     NaEstacaoB([&] {
         THistorico hb = Historico(13);
         auto b = TSaidaVolume::PegarVolume("777");
@@ -612,6 +613,9 @@ TEST_F(DuasEstacoes, FinalizacaoDeUmaConferenciaReiniciadaPorOutraEstacaoERecusa
         b->IniciarConferencia(hb);
     });
     EXPECT_EQ(Recusa([&] { a->RegistrarConferido(ha); }), kReiniciada);
+    EXPECT_EQ(Recusa([&] { a->AjustarLotes(Q_INT64_C(3000000001), 10, 10, lotesA); }), kReiniciada);
+    EXPECT_EQ(Recusa([&] { a->CriarVolumeExtra(ha, 4); }), kReiniciada);
+    EXPECT_EQ(Contar("select count(*) from tbSaidaVolume"), 2);
     EXPECT_EQ(Contar("select cdVolumeStatus from tbSaidaVolume where cdVolume = 777"), 5);
     EXPECT_EQ(Valor("select qtSolicitada || '/' || qtConferida from tbSaidaVolumeConferencia where cdVolume = 777")
                   .toString(),
@@ -731,6 +735,16 @@ TEST_F(DuasEstacoes, PendenciasSoComAFinalizacao)
     EXPECT_EQ(Valor("select cdProduto || ':' || cdErroTipo from tbSaidaVolumeErroSeparacao where cdVolume = 778")
                   .toString(),
               "3000000001:1");
+
+    // A re-check charges the first check's user.
+    auto r = TSaidaVolume::PegarVolume("778");
+    THistorico hr = Historico(13);
+    r->IniciarReconferencia(hr);
+    r->ConferirItens({{1, 4, 0, 1, 0}});  // 1 of the 4 served
+    r->RegistrarReconferido(hr, true);
+    EXPECT_EQ(Valor("select cdProduto || ':' || cdErroTipo || ':' || cdUsuario from tbSaidaVolumeErroConferencia "
+                    "where cdVolume = 778").toString(),
+              "3000000001:1:12");
 }
 
 // A start blocked by another station's lock gives up after the station's
