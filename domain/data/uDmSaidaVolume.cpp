@@ -300,11 +300,14 @@ TdmSaidaVolume::TdmSaidaVolume()
       Q(qryVincularCaixa, S("update tbSaidaVolume set cdCaixa = :pCdCaixa where cdVolume = :pCdVolume")),
       Q(qryOcuparCaixa, S("update tbCaixa set cdCaixaStatus = 2 where cdCaixa = :pCdCaixa")),
       // The seal typed as its varchar column, so SQL Server seeks the index.
+      // A re-checked volume (102) keeps its seals: they are taken too. A
+      // volume being re-checked (101) is left out here, as it may scan its
+      // own seals again; the finish below counts it.
       Q(qryValidarLacre, Gerador([](const TDialeto& d) {
             return QStringLiteral("select count(*) as Quantidade\n"
                                   "  from tbSaidaVolumeLacre lcr\n"
                                   " inner join tbSaidaVolume vlm on vlm.cdVolume = lcr.cdVolume\n"
-                                  " where lcr.nrLacre = %1 and vlm.cdVolumeStatus in (6, 7, 8, 9)")
+                                  " where lcr.nrLacre = %1 and vlm.cdVolumeStatus in (6, 7, 8, 9, 102)")
                 .arg(d.ParametroTexto(QStringLiteral(":pNrLacre")));
         })),
       Q(qryVincularLacre, S("insert into tbSaidaVolumeLacre (cdVolume, nrLacre) values (:pCdVolume, :pNrLacre)")),
@@ -322,7 +325,7 @@ TdmSaidaVolume::TdmSaidaVolume()
           "  from tbSaidaVolumeLacre lcr\n"
           " inner join tbSaidaVolumeLacre otr on otr.nrLacre = lcr.nrLacre and otr.cdVolume <> lcr.cdVolume\n"
           " inner join tbSaidaVolume vlm on vlm.cdVolume = otr.cdVolume\n"
-          " where lcr.cdVolume = :pCdVolume and vlm.cdVolumeStatus in (6, 7, 8, 9)")),
+          " where lcr.cdVolume = :pCdVolume and vlm.cdVolumeStatus in (6, 7, 8, 9, 101, 102)")),
       Q(qryProximoVolume, Gerador([](const TDialeto& d) {
             return QStringLiteral("select %1 as cdVolume, %2 as nrVolume")
                 .arg(d.ProximoCodigo(QStringLiteral("cdVolume"), QStringLiteral("tbSaidaVolume")),
