@@ -49,9 +49,9 @@ TEST_F(DemoPontaAPonta, ConferirEFinalizarUmVolumeComCaixaELacres)
 {
     TfrmPrincipal& principal = Entrar(12);
     QuandoAbrir<TfrmSaidaConferir>([this](TfrmSaidaConferir* tela) {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(tela));
+        EXPECT_TRUE(JanelaAtiva(tela));
         QuandoAbrir<TfrmSaidaConferirCaixaVincular>([](TfrmSaidaConferirCaixaVincular* caixa) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(caixa));
+            EXPECT_TRUE(JanelaAtiva(caixa));
             Focar(caixa->edtCodigoCaixa);
             Digitar("500001");
         });
@@ -67,7 +67,7 @@ TEST_F(DemoPontaAPonta, ConferirEFinalizarUmVolumeComCaixaELacres)
 
         FPrompts->Responder(true);  // finish? yes
         QuandoAbrir<TfrmSaidaConferirLacreVincular>([](TfrmSaidaConferirLacreVincular* lacres) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(lacres));
+            EXPECT_TRUE(JanelaAtiva(lacres));
             Focar(lacres->edtNumeroLacre);
             Digitar("1000301");
             Digitar("1000302");

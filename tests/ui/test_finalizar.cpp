@@ -74,7 +74,7 @@ protected:
     void EscolherOpcao(int pOpcao)
     {
         QuandoAbrir<TfrmSaidaConferirFinalizar>([pOpcao](TfrmSaidaConferirFinalizar* d) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+            EXPECT_TRUE(JanelaAtiva(d));
             d->rbtOpcoes[pOpcao]->setFocus();
             d->rbtOpcoes[pOpcao]->setChecked(true);
             QTest::keyClick(d->rbtOpcoes[pOpcao], Qt::Key_Return);
@@ -85,7 +85,7 @@ protected:
     void InformarLacres(QStringList pLacres)
     {
         QuandoAbrir<TfrmSaidaConferirLacreVincular>([pLacres](TfrmSaidaConferirLacreVincular* d) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+            EXPECT_TRUE(JanelaAtiva(d));
             for (const QString& lacre : pLacres) {
                 QTest::keyClicks(d->edtNumeroLacre, lacre);
                 QTest::keyClick(d->edtNumeroLacre, Qt::Key_Return);
@@ -133,7 +133,7 @@ TEST_F(TelaFinalizar, PendenteSemOpcaoOuCanceladoContinuaAberto)
     Conferir("701", 1, 0);
     FPrompts->Responder(true);
     QuandoAbrir<TfrmSaidaConferirFinalizar>([](TfrmSaidaConferirFinalizar* d) {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        EXPECT_TRUE(JanelaAtiva(d));
         QTest::keyClick(d, Qt::Key_Return);
         EXPECT_TRUE(d->isVisible()) << "no option chosen";
         // To the dialog's own focused control: on a loaded machine the
@@ -383,7 +383,7 @@ TEST_F(TelaFinalizar, LacresCanceladosNadaRegistrado)
     FPrompts->Responder(true);  // finish? yes
     FPrompts->Responder(true);  // cancel the finishing? yes
     QuandoAbrir<TfrmSaidaConferirLacreVincular>([](TfrmSaidaConferirLacreVincular* d) {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        EXPECT_TRUE(JanelaAtiva(d));
         QTest::keyClick(d->edtNumeroLacre, Qt::Key_Escape);
     });
     F10();
@@ -406,7 +406,7 @@ TEST_F(TelaFinalizar, LacreDeOutroVolumeEQuantidadeErrada)
     FPrompts->Responder(false);  // function 45: ask another user? no
     FPrompts->Responder(true);   // cancel the finishing? yes
     QuandoAbrir<TfrmSaidaConferirLacreVincular>([this](TfrmSaidaConferirLacreVincular* d) {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        EXPECT_TRUE(JanelaAtiva(d));
         QTest::keyClicks(d->edtNumeroLacre, "77");
         QTest::keyClick(d->edtNumeroLacre, Qt::Key_Return);
         EXPECT_EQ(Ultimo("erro"), "[TfrmSaidaConferirLacreVincular] Lacre inválido!\rO Número do Lacre informado "

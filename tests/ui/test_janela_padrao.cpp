@@ -106,6 +106,7 @@ TEST_F(JanelaPadrao, ValidarPermissaoComAutorizacaoDeOutroUsuario)
     auto autorizar = [&](const char* pCodigo, const char* pSenha) {
         FPrompts->Responder(true);
         QuandoAbrir<TfrmUsuarioValidar>([=](TfrmUsuarioValidar* v) {
+            EXPECT_TRUE(JanelaAtiva(v));
             v->edtCodigo->setText(pCodigo);
             v->edtSenha->setText(pSenha);
             v->edtSenha->setFocus();

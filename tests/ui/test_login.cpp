@@ -19,7 +19,7 @@ TEST_F(Login, SoTecladoCodigoEnterSenhaEnterComDestaqueEVersaoGravada)
     TfrmPrincipal& principal = Principal();
     bool destacadoAntesDeFechar = false;
     QuandoAbrir<TfrmLogin>([&](TfrmLogin* login) {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(login));
+        ASSERT_TRUE(JanelaAtiva(login));
         ASSERT_EQ(QApplication::focusWidget(), login->edtCodigo);
         QTest::keyClicks(QApplication::focusWidget(), "12");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -102,6 +102,7 @@ TEST_F(Login, PesquisaPreencheOCodigoENomeSoAoSairDoCampo)
     login.vgCodigoModulo = 7;
     Mostrar(login);
     QuandoAbrir<TfrmUsuarioPesquisar>([&](TfrmUsuarioPesquisar* pesquisa) {
+        EXPECT_TRUE(JanelaAtiva(pesquisa));
         EXPECT_EQ(pesquisa->lblPesquisar->text(), "Nome");
         pesquisa->edtPesquisar->setText("xyz");
         pesquisa->ExecutarPesquisa();
@@ -129,7 +130,7 @@ TEST_F(Login, PesquisaPreencheOCodigoENomeSoAoSairDoCampo)
     EXPECT_EQ(login.edtCodigo->text(), "14");
     EXPECT_EQ(login.LblUsuario->text(), "");
     login.activateWindow();  // the offscreen platform does not give it back by itself
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&login));
+    ASSERT_TRUE(JanelaAtiva(&login));
     login.edtCodigo->setFocus();
     login.edtSenha->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(login.LblUsuario->text(), "CARLOS");

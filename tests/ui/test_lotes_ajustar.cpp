@@ -62,7 +62,7 @@ protected:
     void F7(std::function<void(TfrmSaidaConferirLotesAjustar*)> pPassos)
     {
         QuandoAbrir<TfrmSaidaConferirLotesAjustar>([pPassos](TfrmSaidaConferirLotesAjustar* d) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+            EXPECT_TRUE(JanelaAtiva(d));
             pPassos(d);
         });
         Tecla(Qt::Key_F7);

@@ -249,7 +249,7 @@ TEST_F(TelaConferencia, CaixaRastreadaVinculadaPeloDialogo)
 {
     TfrmSaidaConferir& t = Tela(1);
     QuandoAbrir<TfrmSaidaConferirCaixaVincular>([](TfrmSaidaConferirCaixaVincular* d) {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        EXPECT_TRUE(JanelaAtiva(d));
         EXPECT_EQ(d->lblCodigoSaida->text(), "Cód. Saída: 8040");
         QTest::keyClicks(d->edtCodigoCaixa, "5x00");
         QTest::keyClick(d->edtCodigoCaixa, Qt::Key_Return);
@@ -265,7 +265,7 @@ TEST_F(TelaConferencia, DialogoDaCaixaCanceladoOuSemCaixaSemPermissao)
     TfrmSaidaConferir& t = Tela(12);  // ANA: no function 59
     FPrompts->Responder(true);        // cancel the check? yes
     QuandoAbrir<TfrmSaidaConferirCaixaVincular>([](TfrmSaidaConferirCaixaVincular* d) {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        EXPECT_TRUE(JanelaAtiva(d));
         QTest::keyClick(d->edtCodigoCaixa, Qt::Key_Escape);
     });
     Digitar("702");
@@ -357,7 +357,7 @@ TEST_F(TelaConferencia, CancelarPrimeiraConferenciaEReconferenciaDevolvendoACaix
     TCenario().Historico(702, 6, 12, "2026-12-01 10:00:00.000");
     FPrompts->Responder(true);  // re-check? yes
     QuandoAbrir<TfrmSaidaConferirCaixaVincular>([](TfrmSaidaConferirCaixaVincular* d) {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        EXPECT_TRUE(JanelaAtiva(d));
         QTest::keyClicks(d->edtCodigoCaixa, "501");
         QTest::keyClick(d->edtCodigoCaixa, Qt::Key_Return);
     });

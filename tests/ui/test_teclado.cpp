@@ -396,7 +396,7 @@ TEST_F(Teclado, LotesAposCancelarOFocoVoltaAoCodigo)
     Abrir("701");
     for (const Qt::Key cancelar : {Qt::Key_Escape, Qt::Key_Return}) {
         QuandoAbrir<TfrmSaidaConferirLotesAjustar>([this, cancelar](TfrmSaidaConferirLotesAjustar* d) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+            EXPECT_TRUE(JanelaAtiva(d));
             Focar(d->edtCodigo);
             Digitar("7891000000011");
             ASSERT_TRUE(d->Habilitado()) << Ultimo("erro").toStdString();
@@ -446,7 +446,7 @@ TEST_F(Teclado, PerguntasQueDescartamTrabalhoTemNaoPorPadrao)
     FPrompts->Responder(true);   // finish? yes
     FPrompts->Responder(false);  // new volume? no
     QuandoAbrir<TfrmSaidaConferirFinalizar>([](TfrmSaidaConferirFinalizar* d) {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        EXPECT_TRUE(JanelaAtiva(d));
         d->rbtOpcoes[2]->setChecked(true);
         d->btnOk->click();
     });

@@ -2,6 +2,7 @@
 #include "domain/uTUsuario.h"
 #include "tests/fixtures/banco/uBancoTeste.h"
 #include "tests/fixtures/banco/uCenario.h"
+#include "tests/ui/uJanelaAtiva.h"
 #include "ui/main/uFrmPrincipal.h"
 #include "ui/users/uFrmLogin.h"
 
@@ -56,7 +57,7 @@ protected:
         p.show();
         EXPECT_TRUE(QTest::qWaitFor([&] { return p.Usuario() != nullptr; }));
         p.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&p));
+        EXPECT_TRUE(JanelaAtiva(&p));
         FPrompts->Limpar();
         return p;
     }
@@ -66,7 +67,7 @@ protected:
         pJanela.resize(1000, 600);
         pJanela.show();
         pJanela.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&pJanela));
+        EXPECT_TRUE(JanelaAtiva(&pJanela));
     }
 
     // Puts the focus in pCampo and waits until it holds it: a loaded machine

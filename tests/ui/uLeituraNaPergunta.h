@@ -2,6 +2,7 @@
 #include "infra/uFuncoes.h"
 #include "infra/uPrompts.h"
 #include "ui/shell/uPromptsQt.h"
+#include "tests/ui/uJanelaAtiva.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -42,7 +43,7 @@ inline TLeituraNaPergunta LerNaPergunta(const QString& pLeitura, IPrompts* pPadr
             return;
         }
         agindo = true;
-        if (!QTest::qWaitForWindowActive(caixa))
+        if (!JanelaAtiva(caixa))
             ADD_FAILURE() << "the question is not active";
         auto foco = [caixa]() -> QWidget* {
             QWidget* f = QApplication::focusWidget();

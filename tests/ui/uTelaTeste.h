@@ -31,7 +31,7 @@ protected:
     {
         if (!QApplication::focusWidget() && FTela) {
             FTela->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(FTela.get()));
+            EXPECT_TRUE(JanelaAtiva(FTela.get()));
         }
         return QApplication::focusWidget() ? QApplication::focusWidget() : FTela.get();
     }
