@@ -12,6 +12,7 @@
 #include "tests/ui/uLeituraNaPergunta.h"
 #include "tests/ui/uTelaTeste.h"
 #include "ui/checking/uIndicadoresConferencia.h"
+#include "ui/checking/uMedidor.h"
 #include "ui/shell/uRitmoLeitor.h"
 
 #include <QHeaderView>
@@ -822,4 +823,29 @@ TEST_F(Teclado, TitulosRelogioEIconeDoAviso)
     });
     TfrmErro::MostrarAviso("Novo Volume", "Novo volume criado.", QColor(Qt::yellow), QColor(Qt::black));
     EXPECT_EQ(mostrado, aviso);
+}
+
+// On a 1024×768 screen the meters' marks and captions keep clear of their
+// frame, for the widest maximum the productivity scale may reach: the two
+// pixels just inside the frame stay the background colour.
+TEST_F(Teclado, MedidoresComTextoLongeDaBorda)
+{
+    TfrmSaidaConferir& t = Abrir("701");
+    t.setWindowState(Qt::WindowNoState);
+    t.resize(1024, 768);
+    QApplication::processEvents();
+    for (TMedidor* m : {t.pbrEficiencia, t.pbrProdutividadeAnalogico}) {
+        for (int maximo : {100, 99999}) {
+            m->SetMaximo(maximo);
+            const QImage imagem = m->grab().toImage();
+            int tocando = 0;
+            for (int y = 1; y < imagem.height() - 1; ++y)
+                for (int x = 1; x < imagem.width() - 1; ++x) {
+                    const int borda = qMin(qMin(x, y), qMin(imagem.width() - 1 - x, imagem.height() - 1 - y));
+                    if (borda <= 2 && imagem.pixelColor(x, y) != m->CorFundo())
+                        ++tocando;
+                }
+            EXPECT_EQ(tocando, 0) << m->width() << "x" << m->height() << " max " << maximo;
+        }
+    }
 }

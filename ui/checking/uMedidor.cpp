@@ -1,5 +1,6 @@
 #include "ui/checking/uMedidor.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -56,19 +57,63 @@ void TMedidor::SetCorPonteiro(const QColor& pCor)
     update();
 }
 
+QFont TMedidor::FonteMarcas() const
+{
+    QFont fonte = font();
+    fonte.setPointSize(7);
+    return fonte;
+}
+
+namespace {
+// Room kept free inside the frame, and between the arc and its marks.
+const double kMargem = 3;
+const double kFolgaMarca = 3;
+const double kEspessuraZona = 8;
+}  // namespace
+
+// The marks sit just outside the arc: the two ends beside it, the middle
+// above it. The radius is the largest that keeps them all inside.
+TMedidor::TGeometria TMedidor::Geometria() const
+{
+    const QFontMetricsF marcas(FonteMarcas());
+    const QFontMetricsF legenda(font());
+    double largura = 0;
+    for (int valor : {0, FMaximo / 2, FMaximo})
+        largura = qMax(largura, marcas.horizontalAdvance(QString::number(valor)));
+    largura += 2;
+    const double altura = marcas.height();
+
+    TGeometria g;
+    g.Legenda = QRectF(kMargem, height() - kMargem - legenda.height(), width() - 2 * kMargem, legenda.height());
+    // The end marks hang half below the centre line, above the caption.
+    const double centroY = g.Legenda.top() - altura / 2;
+    const double raioLargura = width() / 2.0 - kMargem - kFolgaMarca - largura;
+    const double raioAltura = centroY - kMargem - altura - kFolgaMarca;
+    g.Raio = qMax(10.0, qMin(raioLargura, raioAltura));
+    g.Centro = QPointF(width() / 2.0, centroY);
+    const double lado = g.Raio + kFolgaMarca;
+    g.Marcas[0] = QRectF(g.Centro.x() - lado - largura, centroY - altura / 2, largura, altura);
+    g.Marcas[1] = QRectF(g.Centro.x() - largura / 2, centroY - lado - altura, largura, altura);
+    g.Marcas[2] = QRectF(g.Centro.x() + lado, centroY - altura / 2, largura, altura);
+    return g;
+}
+
 // The scale runs from 180 degrees (0) to 0 degrees (the maximum). Percents
 // and positions outside the scale are drawn at its ends.
 void TMedidor::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), FCorFundo);
     p.setPen(Qt::black);
+    // A one-pixel frame, kept sharp: smoothed, it would bleed inwards.
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.setRenderHint(QPainter::Antialiasing);
 
-    const int raio = qMax(10, qMin(width() / 2 - 12, height() - 34));
-    const QPointF centro(width() / 2.0, height() - 22.0);
+    const TGeometria g = Geometria();
+    const double raio = g.Raio;
+    const QPointF centro = g.Centro;
     const QRectF arco(centro.x() - raio, centro.y() - raio, 2.0 * raio, 2.0 * raio);
+    const double meia = kEspessuraZona / 2;
 
     if (FZonas) {
         const int p1 = qBound(0, FPercent1, 100);
@@ -77,24 +122,20 @@ void TMedidor::paintEvent(QPaintEvent*)
         for (int z = 0; z < 3; ++z) {
             if (limites[z + 1] <= limites[z])
                 continue;
-            p.setPen(QPen(FZona[z], 8, Qt::SolidLine, Qt::FlatCap));
+            p.setPen(QPen(FZona[z], kEspessuraZona, Qt::SolidLine, Qt::FlatCap));
             const int inicio = int(180 * 16 * (1.0 - limites[z] / 100.0));
             const int fim = int(180 * 16 * (1.0 - limites[z + 1] / 100.0));
-            p.drawArc(arco.adjusted(4, 4, -4, -4), fim, inicio - fim);
+            p.drawArc(arco.adjusted(meia, meia, -meia, -meia), fim, inicio - fim);
         }
     }
 
     // Whole-number marks at the ends and the middle of the scale.
     p.setPen(Qt::black);
-    QFont fonte = p.font();
-    fonte.setPointSize(7);
-    p.setFont(fonte);
+    p.setFont(FonteMarcas());
     if (FMaximo > 0) {
-        for (int valor : {0, FMaximo / 2, FMaximo}) {
-            const double angulo = M_PI * (1.0 - double(valor) / FMaximo);
-            const QPointF ponto(centro.x() + (raio + 8) * qCos(angulo), centro.y() - (raio + 8) * qSin(angulo));
-            p.drawText(QRectF(ponto.x() - 20, ponto.y() - 7, 40, 14), Qt::AlignCenter, QString::number(valor));
-        }
+        const int valores[3] = {0, FMaximo / 2, FMaximo};
+        for (int i = 0; i < 3; ++i)
+            p.drawText(g.Marcas[i], Qt::AlignCenter, QString::number(valores[i]));
     }
 
     const double fracao = FMaximo > 0 ? qBound(0.0, double(FPosicao) / FMaximo, 1.0) : 0.0;
@@ -104,5 +145,7 @@ void TMedidor::paintEvent(QPaintEvent*)
     p.setBrush(FCorPonteiro);
     p.drawEllipse(centro, 3, 3);
 
-    p.drawText(QRectF(0, height() - 18, width(), 16), Qt::AlignCenter, FLegenda);
+    p.setPen(Qt::black);
+    p.setFont(font());
+    p.drawText(g.Legenda, Qt::AlignCenter, FLegenda);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QColor>
+#include <QRectF>
 #include <QWidget>
+#include <array>
 
 // An angular meter: a half-circle scale of whole numbers from 0 to its
 // maximum, three coloured zones along it, a needle, a caption, and the whole
@@ -29,6 +31,18 @@ public:
     void SetCorPonteiro(const QColor& pCor);
 
     QSize sizeHint() const override { return QSize(180, 120); }
+
+    // Where the scale goes at the current size: every mark's text and the
+    // caption stay inside the frame with a margin, whatever the size, the
+    // font and the width of the maximum.
+    struct TGeometria {
+        QPointF Centro;
+        double Raio = 0;
+        std::array<QRectF, 3> Marcas;  // 0, half, maximum
+        QRectF Legenda;
+    };
+    TGeometria Geometria() const;
+    QFont FonteMarcas() const;
 
 protected:
     void paintEvent(QPaintEvent* pEvento) override;
