@@ -15,6 +15,8 @@
 #include "ui/checking/uMedidor.h"
 #include "ui/shell/uRitmoLeitor.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLCDNumber>
 #include <QLabel>
@@ -416,6 +418,38 @@ TEST_F(Teclado, LotesAposCancelarOFocoVoltaAoCodigo)
         });
         Tecla(Qt::Key_F7);
     }
+}
+
+// A refusal (no lot to insert, a split that does not add up) or a "Não" to
+// the lot dialog's cancel question leaves the focus in the lot field, not on
+// the button: the next Enter presses nothing and asks nothing again.
+TEST_F(Teclado, LotesRecusaOuNaoDevolvemOFocoAoCampo)
+{
+    TfrmSaidaConferir& t = Abrir("701");
+    const auto d = DialogoLotes(t);
+    auto enterNoBotao = [&](QPushButton* pBotao, bool pPergunta) {
+        const std::string nome = pBotao->text().toStdString();
+        FPrompts->Limpar();
+        if (pPergunta)
+            FPrompts->Responder(false);  // cancel the typing? no
+        Focar(pBotao);
+        Tecla(Qt::Key_Return);
+        EXPECT_EQ(FPrompts->Mensagens().size(), 1u) << nome << ": one refusal or question";
+        EXPECT_TRUE(d->isVisible() && d->Habilitado()) << nome;
+        EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(d->cbbLotes)) << nome;
+        Tecla(Qt::Key_Return);
+        EXPECT_EQ(FPrompts->Mensagens().size(), 1u) << nome << ": the next Enter asks nothing";
+    };
+    enterNoBotao(d->btnInserir, false);  // L1 has no stock: no lot listed
+    d->chkExibirLotes->click();
+    Focar(d->edtQtdLote);
+    d->edtQtdLote->clear();
+    QTest::keyClicks(Foco(), "2");  // 2 of the 4 units
+    Focar(d->btnInserir);
+    Tecla(Qt::Key_Return);
+    ASSERT_EQ(d->lblTotalLotes->text(), "Total Lotes: 2") << Ultimo("erro").toStdString();
+    enterNoBotao(d->btnSalvar, false);
+    enterNoBotao(d->btnCancelar, true);
 }
 
 // A question whose "Sim" discards, restarts or reopens work defaults to "Não";

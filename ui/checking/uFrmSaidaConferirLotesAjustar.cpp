@@ -313,7 +313,12 @@ void TfrmSaidaConferirLotesAjustar::SelecionarLote()
 
 void TfrmSaidaConferirLotesAjustar::btnInserirClick()
 {
-    SelecionarLote();
+    try {
+        SelecionarLote();
+    } catch (...) {
+        VoltarAoCampo();
+        throw;
+    }
     try {
         InserirLote();
     } catch (const std::exception& e) {
@@ -399,7 +404,12 @@ void TfrmSaidaConferirLotesAjustar::ExibirGrade(bool pExibir)
 // A refused save leaves the dialog open with the split as edited.
 void TfrmSaidaConferirLotesAjustar::btnSalvarClick()
 {
-    Salvar();
+    try {
+        Salvar();
+    } catch (...) {
+        VoltarAoCampo();
+        throw;
+    }
     Fechar();
 }
 
@@ -413,4 +423,20 @@ void TfrmSaidaConferirLotesAjustar::btnCancelarClick()
     Cancelar();
     if (!vgHabilitado)
         edtCodigo->clear();
+    else
+        VoltarAoCampo();
+}
+
+// Whatever keeps the split open (a "Não", a refusal) leaves the focus in a
+// field, where the next keys and scans go, and not on a button, whose Enter
+// would only press it again.
+void TfrmSaidaConferirLotesAjustar::VoltarAoCampo()
+{
+    QWidget* foco = focusWidget();
+    if (foco && !qobject_cast<QAbstractButton*>(foco))
+        return;
+    if (vgHabilitado)
+        cbbLotes->setFocus();
+    else
+        edtCodigo->setFocus();
 }

@@ -58,6 +58,7 @@ protected:
     bool FormKeyPress(QKeyEvent* pTecla) override;
 
 private:
+    void VoltarAoCampo();
     void CriarControles();
     void HabilitarProduto(bool pLido);
     void LerProduto(const QString& pCodigo);
