@@ -26,6 +26,11 @@ TAberturaVolume AberturaVolume(int pStatus)
     }
 }
 
+bool CancelaReconferencia(int pStatus, bool pReconferencia)
+{
+    return pStatus != svEmConferencia || pReconferencia;
+}
+
 qint64 QuantidadeInformada(const QString& pTexto)
 {
     bool ok = false;
@@ -100,4 +105,9 @@ TPendenciasVolume PendenciasDoVolume(const TClientDataSet& pProdutos)
             p.AlgumConferido = true;
     }
     return p;
+}
+
+bool PendenciaExigePermissao(bool pReconferencia, int pEficiencia, double pEficienciaMinima)
+{
+    return pReconferencia || pEficiencia < pEficienciaMinima;
 }

@@ -43,6 +43,12 @@ struct TAberturaVolume {
 
 TAberturaVolume AberturaVolume(int pStatus);
 
+// Whether cancelling the open check cancels a re-check (the volume goes back
+// to checked, with the box it had) rather than a first check (back to picked):
+// anything but a first check in progress, by the status stored and the
+// check the screen opened.
+bool CancelaReconferencia(int pStatus, bool pReconferencia);
+
 // ------------------------------------------------------------------ a product scan
 
 // The quantity typed after F3 (or a closed case's): a whole number above
@@ -85,3 +91,7 @@ struct TPendenciasVolume {
     bool AlgumConferido = false;   // some row, pending or not, has units checked
 };
 TPendenciasVolume PendenciasDoVolume(const TClientDataSet& pProdutos);
+
+// Finishing short needs the right to (fnFinalizarComPendencias) on a
+// re-check, or when the efficiency is below the warehouse's minimum.
+bool PendenciaExigePermissao(bool pReconferencia, int pEficiencia, double pEficienciaMinima);

@@ -254,3 +254,38 @@ TEST(RegrasConferencia, PendenciasDoVolumeNaOrdemDaLista)
         produtos.DefinirFiltrado(false);
     }
 }
+
+TEST(RegrasConferencia, CancelamentoEPermissaoDaPendencia)
+{
+    const struct {
+        int Status;
+        bool Reconferencia;
+        bool CancelaReconferencia;
+    } cancelamentos[] = {
+        {svEmConferencia, false, false},  // the one case of a first check
+        {svEmConferencia, true, true},    // the screen opened a re-check
+        {svEmReconferencia, true, true},
+        {svEmReconferencia, false, true},
+        {svSeparado, false, true},
+    };
+    for (const auto& c : cancelamentos) {
+        SCOPED_TRACE(testing::Message() << c.Status << " " << c.Reconferencia);
+        EXPECT_EQ(CancelaReconferencia(c.Status, c.Reconferencia), c.CancelaReconferencia);
+    }
+    const struct {
+        bool Reconferencia;
+        int Eficiencia;
+        double Minima;
+        bool Exige;
+    } permissoes[] = {
+        {false, 80, 80, false},  // at the minimum
+        {false, 79, 80, true},
+        {false, 80, 80.5, true},  // a decimal minimum
+        {false, 99, 0, false},
+        {true, 99, 0, true},      // a re-check always
+    };
+    for (const auto& c : permissoes) {
+        SCOPED_TRACE(testing::Message() << c.Reconferencia << " " << c.Eficiencia << " " << c.Minima);
+        EXPECT_EQ(PendenciaExigePermissao(c.Reconferencia, c.Eficiencia, c.Minima), c.Exige);
+    }
+}

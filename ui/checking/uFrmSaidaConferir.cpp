@@ -668,7 +668,7 @@ void TfrmSaidaConferir::actCancelarExecute()
                              TIcone::Aviso, false))
         return;
     PrepararHistorico();
-    if (vgVolume->CodigoStatus() != svEmConferencia || vgModoOperacao == moReconferencia) {
+    if (CancelaReconferencia(vgVolume->CodigoStatus(), vgModoOperacao == moReconferencia)) {
         // The box the volume had when the re-check began goes back to it,
         // unless another volume took it meanwhile: the volume then keeps the
         // box it has, and the re-check is still cancelled.

@@ -188,7 +188,7 @@ void TfrmSaidaConferir::ImprimirPendencias()
 
 void TfrmSaidaConferir::FinalizarComPendencia()
 {
-    if (vgModoOperacao == moReconferencia || vgEficiencia < vgEficienciaMinima)
+    if (PendenciaExigePermissao(vgModoOperacao == moReconferencia, vgEficiencia, vgEficienciaMinima))
         ValidarPermissao(fnFinalizarComPendencias);
     SolicitarLacres();
     RegistrarFinalizacao(true);
