@@ -118,6 +118,9 @@ private:
     QVariant CorDaLinha(const TLinha& pLinha) const;
 
     // uFrmSaidaConferirProduto.cpp (and LerProduto above)
+    // Looks the code up, checks its units and stores their spread over the
+    // lots; throws with the operator's message when the scan is refused.
+    void ConferirProduto(const QString& pCodigo);
     // The scanned product's row, now the grid's current one.
     TLinha LocalizarProduto();
     qint64 QuantidadeDaLeitura(const TLinha& pProduto) const;

@@ -21,6 +21,25 @@ void PintarErro(QLineEdit* pCampo)
     pCampo->setStyleSheet(QStringLiteral("QLineEdit { background: red; color: white; }"));
 }
 
+// After the station connected again (a lost session), the lists show what
+// the server holds: a count whose commit answer was lost is there or not,
+// and the next scan is counted against it.
+class TRecarregarAposReconexao {
+public:
+    explicit TRecarregarAposReconexao(TfrmSaidaConferir& pTela) : FTela(pTela) {}
+    ~TRecarregarAposReconexao()
+    {
+        if (dmPrincipal && dmPrincipal->Reconexoes() != FReconexoes)
+            TfrmPadrao::Executar([this] { FTela.AtualizarListas(); });
+    }
+    TRecarregarAposReconexao(const TRecarregarAposReconexao&) = delete;
+    TRecarregarAposReconexao& operator=(const TRecarregarAposReconexao&) = delete;
+
+private:
+    TfrmSaidaConferir& FTela;
+    const quint64 FReconexoes = dmPrincipal ? dmPrincipal->Reconexoes() : 0;
+};
+
 }  // namespace
 
 void TfrmSaidaConferir::LerProduto(const QString& pCodigo)
@@ -29,47 +48,40 @@ void TfrmSaidaConferir::LerProduto(const QString& pCodigo)
     const QString codigo = RemoverEspacos(pCodigo);
     if (codigo.isEmpty() || !vgVolume)
         return;
-    // After the station connected again (a lost session), the lists show
-    // what the server holds: a count whose commit answer was lost is there
-    // or not, and the next scan is counted against it.
-    struct TRecarregarAposReconexao {
-        TfrmSaidaConferir* Tela;
-        quint64 Reconexoes = dmPrincipal ? dmPrincipal->Reconexoes() : 0;
-        ~TRecarregarAposReconexao()
-        {
-            if (dmPrincipal && dmPrincipal->Reconexoes() != Reconexoes)
-                Executar([this] { Tela->AtualizarListas(); });
-        }
-    } recarregar{this};
+    TRecarregarAposReconexao recarregar(*this);
     try {
-        try {
-            vgProduto = vgVolume->PegarProdutoConferencia(codigo);
-        } catch (const std::exception& e) {
-            GerarErro(MensagemDe(e));
-        }
-        MostrarNomeProduto(vgProduto->Nome());
-        const qint64 quantidade = QuantidadeDaLeitura(LocalizarProduto());
-        if (AcimaDoSolicitado(*cdsProdutos, vgProduto->Codigo(), quantidade)) {
-            RegistrarDivergencia(erQuantidadeAcima, vgProduto->Codigo());
-            GerarErro(QStringLiteral("Operação inválida!\r\nA quantidade total Conferida está acima da quantidade Solicitada."));
-        }
-        std::vector<TContagemLote> contagens;
-        try {
-            contagens = ConferirLotes(quantidade);
-        } catch (const ERecusa&) {
-            // Another station changed the volume: show it as stored now.
-            Executar([this] { AtualizarListas(); });
-            throw;
-        }
-        AtualizarProduto(vgProduto->Codigo(), contagens);
-        ReiniciarQuantidade();
-        FocarProduto();
+        ConferirProduto(codigo);
     } catch (const std::exception& e) {
         PintarErro(edtProduto);
         Prompts().MostrarErroConferencia(QStringLiteral("Informe esse Código: 077/454 ") + MensagemDe(e));
-        ReiniciarQuantidade();
-        FocarProduto();
     }
+    ReiniciarQuantidade();
+    FocarProduto();
+}
+
+// The scan's steps; the rules they follow are in domain/uRegrasConferencia.h.
+void TfrmSaidaConferir::ConferirProduto(const QString& pCodigo)
+{
+    try {
+        vgProduto = vgVolume->PegarProdutoConferencia(pCodigo);
+    } catch (const std::exception& e) {
+        GerarErro(MensagemDe(e));
+    }
+    MostrarNomeProduto(vgProduto->Nome());
+    const qint64 quantidade = QuantidadeDaLeitura(LocalizarProduto());
+    if (AcimaDoSolicitado(*cdsProdutos, vgProduto->Codigo(), quantidade)) {
+        RegistrarDivergencia(erQuantidadeAcima, vgProduto->Codigo());
+        GerarErro(QStringLiteral("Operação inválida!\r\nA quantidade total Conferida está acima da quantidade Solicitada."));
+    }
+    std::vector<TContagemLote> contagens;
+    try {
+        contagens = ConferirLotes(quantidade);
+    } catch (const ERecusa&) {
+        // Another station changed the volume: show it as stored now.
+        Executar([this] { AtualizarListas(); });
+        throw;
+    }
+    AtualizarProduto(vgProduto->Codigo(), contagens);
 }
 
 namespace {
