@@ -9,6 +9,7 @@
 #include "ui/shell/uPlataformaJanela.h"
 #include "ui/users/uFrmLogin.h"
 
+#include <QRegularExpression>
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -60,6 +61,15 @@ TEST_F(Principal_, BarraDeFerramentasSegueAJanelaFilhaAtiva)
 
     principal.AreaJanelas()->closeAllSubWindows();
     QTRY_VERIFY(Habilitados(principal).isEmpty());
+}
+
+// The status bar's clock shows the date and time as soon as the window
+// exists, before its first tick.
+TEST_F(Principal_, RelogioMostraAHoraDesdeOInicio)
+{
+    const QRegularExpression hora(QStringLiteral("^\\d{2}/\\d{2}/\\d{4} \\d{2}:\\d{2}h$"));
+    EXPECT_TRUE(hora.match(Principal().sbrPrincipal[3]->text()).hasMatch())
+        << Principal().sbrPrincipal[3]->text().toStdString();
 }
 
 TEST_F(Principal_, ConfiguracaoDaEstacaoSoComAFuncao11)

@@ -270,7 +270,7 @@ void TfrmPadraoPrincipal::CriarBarraStatus()
     statusBar()->setStyleSheet(QStringLiteral("QStatusBar { background: white; } QStatusBar::item { border: none; }"));
     statusBar()->setSizeGripEnabled(false);
     const QString iniciais[] = {QStringLiteral("Versão:"), QStringLiteral("Servidor:"), QStringLiteral("Usuário:"),
-                                QStringLiteral("Hours")};
+                                QString()};
     const int larguras[] = {150, 400, 300, 120};
     for (int i = 0; i < 4; ++i) {
         sbrPrincipal[i] = new QLabel(iniciais[i], statusBar());
@@ -285,6 +285,8 @@ void TfrmPadraoPrincipal::CriarBarraStatus()
             sbrPrincipal[i]->setFixedWidth(qMax(larguras[i], texto));
         }
     }
+    // The clock shows the time from the start, not only at its first tick.
+    Timer1Timer();
 }
 
 void TfrmPadraoPrincipal::CriarFaixaJanelas(QWidget* pPai)
