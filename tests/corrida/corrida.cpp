@@ -124,7 +124,7 @@ int Estacao(const TArgumentos& a)
 // Deadlocks the server found in this database so far (PostgreSQL; else 0).
 qint64 Impasses()
 {
-    if (!dmPrincipal->EhPostgres())
+    if (!ServidorPostgres())
         return 0;
     QSqlQuery q(dmPrincipal->Banco(TConexao::Principal));
     if (q.exec(QStringLiteral("select deadlocks from pg_stat_database where datname = current_database()")) && q.next())
@@ -305,7 +305,7 @@ int Coordenar(const TArgumentos& a)
         std::fprintf(stderr, "no connection to %s\n", qPrintable(pasta));
         return 2;
     }
-    if ((a.Falhas == TModoFalhas::Sessoes || a.Falhas == TModoFalhas::Ambas) && !dmPrincipal->EhPostgres()) {
+    if ((a.Falhas == TModoFalhas::Sessoes || a.Falhas == TModoFalhas::Ambas) && !ServidorPostgres()) {
         std::fprintf(stderr, "ending sessions needs a PostgreSQL server (CONFERENCIA_TEST_PG)\n");
         return 2;
     }

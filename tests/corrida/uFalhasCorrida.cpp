@@ -25,6 +25,8 @@ qint64 IdSessao(TConexao pConexao)
 
 }  // namespace
 
+bool ServidorPostgres() { return dmPrincipal->EhPostgres() || dmPrincipal->OdbcPostgres(); }
+
 bool LerModoFalhas(const QString& pTexto, TModoFalhas& pModo)
 {
     static const QMap<QString, TModoFalhas> kModos{{QStringLiteral("nenhuma"), TModoFalhas::Nenhuma},
@@ -52,7 +54,7 @@ QString NomeModoFalhas(TModoFalhas pModo)
 
 void SessoesProtegidas::Registrar(const QString& pPasta, const QString& pNome)
 {
-    if (!dmPrincipal->EhPostgres())
+    if (!ServidorPostgres())
         return;
     const QString ids = QStringLiteral("%1\n%2\n").arg(IdSessao(TConexao::Principal)).arg(IdSessao(TConexao::Secundaria));
     // Written whole under another name, then renamed: a reader never sees

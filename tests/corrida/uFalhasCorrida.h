@@ -11,6 +11,9 @@
 // and started again (a station switched off), or both in turn.
 enum class TModoFalhas { Nenhuma, Sessoes, Processos, Ambas };
 
+// A PostgreSQL server, through its own driver or through ODBC.
+bool ServidorPostgres();
+
 bool LerModoFalhas(const QString& pTexto, TModoFalhas& pModo);
 QString NomeModoFalhas(TModoFalhas pModo);
 
