@@ -171,7 +171,7 @@ void LerEventos(const QString& pArquivo, qint64 pFim, std::vector<TEventoCorrida
 struct TProcessoEstacao {
     std::unique_ptr<QProcess> Processo;
     std::vector<std::pair<QString, qint64>> Anteriores;
-    qint64 Fim = 0;
+    int Vidas = 1;
 };
 
 void IniciarProcesso(const TArgumentos& a, const QString& pPasta, int pNumero, bool pOutros, int pSegundos,
@@ -236,13 +236,17 @@ private:
         UltimaFalha = TDiarioCorrida::Numero();
         ++ProcessosMortos;
         const int numero = i + 1;
+        ++e.Vidas;
+        // A station killed while it started may have written no event yet.
         const QString atual = TEstacaoCorrida::ArquivoEventos(FPasta, numero);
-        const QString anterior = QStringLiteral("%1.vida%2").arg(atual).arg(e.Anteriores.size() + 1);
-        if (!QFile::rename(atual, anterior))
-            throw EErro(QStringLiteral("race: cannot keep ") + atual);
-        e.Anteriores.push_back({anterior, UltimaFalha});
+        const QString anterior = QStringLiteral("%1.vida%2").arg(atual).arg(e.Vidas - 1);
+        if (QFile::exists(atual)) {
+            if (!QFile::rename(atual, anterior))
+                throw EErro(QStringLiteral("race: cannot keep ") + atual);
+            e.Anteriores.push_back({anterior, UltimaFalha});
+        }
         const int restantes = FArgumentos.Segundos - int(pDecorridoMs / 1000);
-        const quint32 semente = FArgumentos.Semente + 7919u * quint32(e.Anteriores.size());
+        const quint32 semente = FArgumentos.Semente + 7919u * quint32(e.Vidas - 1);
         IniciarProcesso(FArgumentos, FPasta, numero, false, qMax(1, restantes), semente, *e.Processo);
     }
 
@@ -274,8 +278,8 @@ QStringList ResumirFalhas(const TArgumentos& a, const QString& pPasta, const TFa
             ResumirDiario(vida.first, pFalhas.UltimaFalha, r);
         ResumirDiario(TEstacaoCorrida::ArquivoEventos(pPasta, i), pFalhas.UltimaFalha, r);
         reconexoes += r.Reconexoes;
-        std::printf("  %7d  %10d  %25d  %10d  %5zu  %15d\n", i, r.Operacoes, r.AposUltimaFalha, r.Reconexoes,
-                    e.Anteriores.size() + 1, r.Incertas);
+        std::printf("  %7d  %10d  %25d  %10d  %5d  %15d\n", i, r.Operacoes, r.AposUltimaFalha, r.Reconexoes,
+                    e.Vidas, r.Incertas);
         if (r.AposUltimaFalha == 0)
             violacoes << QStringLiteral("station %1 did no operation after the last fault").arg(i);
     }
