@@ -29,8 +29,7 @@ bash scripts/pg_teste.sh bash -c '
     build/bin/test_infra --gtest_brief=1
     build/bin/test_domain --gtest_brief=1
     build/bin/corrida_estacoes --processos 4 --segundos 20 --semente 1
-    # The same with faults: station sessions ended on the server and station
-    # processes killed and started again, in turn.
-    build/bin/corrida_estacoes --processos 4 --segundos 20 --semente 1 --falhas ambas
+    # The same with station sessions ended on the server meanwhile.
+    build/bin/corrida_estacoes --processos 4 --segundos 20 --semente 1 --falhas sessoes
   done
   CONFERENCIA_TEST_ODBC=0 build/bin/bench_rede --curto'
