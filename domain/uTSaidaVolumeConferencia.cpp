@@ -358,6 +358,10 @@ void TSaidaVolume::LimparLotes()
 {
     try {
         ExecutarNoVolume(dmSaidaVolume->qryLimparLotes);
+    } catch (const EBloqueio&) {
+        throw;  // another station's lock and a lost session keep their own
+    } catch (const EConexaoPerdida&) {
+        throw;  // message and kind, for the screen to show once
     } catch (const std::exception&) {
         throw EErro(QStringLiteral("Erro ao atualizar Lotes conforme conferência!!!"));
     }

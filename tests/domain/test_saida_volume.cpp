@@ -4,6 +4,7 @@
 #include "domain/uTProduto.h"
 #include "domain/uTSaidaVolume.h"
 #include "domain/uTSaidaVolumeStatus.h"
+#include "domain/uTEstoqueReserva.h"
 #include "infra/uClientDataSet.h"
 #include "infra/uDmPrincipal.h"
 #include "infra/uEConexaoPerdida.h"
@@ -512,6 +513,23 @@ TEST_F(Volume, ListasComConexaoPerdidaSemCodigoDeSuporte)
         }
         EXPECT_TRUE(FPrompts->Textos("erro").isEmpty()) << FPrompts->Textos("erro").join(" / ").toStdString();
         EXPECT_NO_THROW(listar()) << "connected again";
+    }
+}
+
+// The finish's other writes (the box's return, the reservations) keep a lost
+// session's kind too: wrapped in a plain error the station would neither show
+// its own message nor take the loss as a reason to connect again.
+TEST_F(Volume, EscritasDaFinalizacaoComConexaoPerdidaMantemOTipo)
+{
+    auto v = Conferir(1, 1, 1);
+    for (auto escrever : {std::function<void()>([&] { TCaixa::RegistrarRetorno(1); }),
+                          std::function<void()>([&] { TEstoqueReserva::InserirVolumeConferido(v->Codigo()); })}) {
+        {
+            TTransacao unidade;
+            dmPrincipal->MarcarPerdida();
+            EXPECT_THROW(escrever(), EConexaoPerdida);
+        }
+        EXPECT_NO_THROW(escrever()) << "connected again";
     }
 }
 
