@@ -1,6 +1,8 @@
 #include "domain/uTCaixa.h"
 
 #include "domain/data/uDmCaixa.h"
+#include "infra/uEBloqueio.h"
+#include "infra/uEConexaoPerdida.h"
 #include "infra/uErro.h"
 #include "infra/uLoggerSingleton.h"
 
@@ -36,6 +38,10 @@ void TCaixa::RegistrarRetorno(qint64 pCodigoCaixa)
         TQuery& q = dmCaixa->qryRegistrarRetorno;
         q.Param(QStringLiteral("pCdCaixa"), pCodigoCaixa);
         q.Executar();
+    } catch (const EBloqueio&) {
+        throw;  // another station's lock and a lost session keep their own
+    } catch (const EConexaoPerdida&) {
+        throw;  // message and kind, for the screen to show once
     } catch (const std::exception& e) {
         const QString mensagem = QStringLiteral("Erro: ") + MensagemDe(e);
         LogError(QStringLiteral("[TCaixa] ") + mensagem);

@@ -1,6 +1,8 @@
 #include "domain/uTEstoqueReserva.h"
 
 #include "domain/data/uDmEstoqueReserva.h"
+#include "infra/uEBloqueio.h"
+#include "infra/uEConexaoPerdida.h"
 #include "infra/uErro.h"
 #include "infra/uLoggerSingleton.h"
 #include "domain/uTUnidadeTrabalho.h"
@@ -23,6 +25,10 @@ void TEstoqueReserva::InserirVolumeConferido(qint64 pCodigoVolume)
             q.Param(QStringLiteral("pCdVolume"), pCodigoVolume);
             q.Executar();
         });
+    } catch (const EBloqueio&) {
+        throw;  // another station's lock and a lost session keep their own
+    } catch (const EConexaoPerdida&) {
+        throw;  // message and kind, for the screen to show once
     } catch (const std::exception& e) {
         const QString mensagem = MensagemDe(e);
         LogError(QStringLiteral("[TEstoqueReserva] ") + mensagem);

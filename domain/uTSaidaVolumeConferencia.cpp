@@ -186,11 +186,17 @@ void TSaidaVolume::ConferirItens(const std::vector<TContagemLote>& pContagens)
 }
 
 // A list of the volume's checking rows; a failure is shown with its support
-// code, then raised.
+// code, then raised. Another station's lock and a lost session are no fault
+// to report: they keep their own message and kind, for the screen to show
+// once (and to connect again on the next operation).
 static TPacoteDados ListarComCodigo(TQuery& pQuery, qint64 pVolume, const QString& pCodigo)
 {
     try {
         return ListarDoVolume(pQuery, pVolume);
+    } catch (const EBloqueio&) {
+        throw;
+    } catch (const EConexaoPerdida&) {
+        throw;
     } catch (const std::exception& e) {
         MostrarELevantar(pCodigo, e);
     }
@@ -352,6 +358,10 @@ void TSaidaVolume::LimparLotes()
 {
     try {
         ExecutarNoVolume(dmSaidaVolume->qryLimparLotes);
+    } catch (const EBloqueio&) {
+        throw;  // another station's lock and a lost session keep their own
+    } catch (const EConexaoPerdida&) {
+        throw;  // message and kind, for the screen to show once
     } catch (const std::exception&) {
         throw EErro(QStringLiteral("Erro ao atualizar Lotes conforme conferência!!!"));
     }

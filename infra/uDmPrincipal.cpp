@@ -411,6 +411,14 @@ void TdmPrincipal::MarcarPerdida()
 
 void TdmPrincipal::GarantirConexao()
 {
+    // A session may end unseen by a command's answer: PostgreSQL's driver
+    // finds it gone while it rolls back or frees a statement, and from then
+    // on reports the connection closed. That too is a lost session, once the
+    // connection had been opened (a generation given); one that never opened
+    // is the start's failure, reported there.
+    if (!FPerdida && FGeracao != 0 && QSqlDatabase::contains(FNomePrincipal)
+        && !QSqlDatabase::database(FNomePrincipal, false).isOpen())
+        MarcarPerdida();
     if (!FPerdida)
         return;
     // The server rolled the transaction back with the session: nothing more

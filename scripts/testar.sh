@@ -13,8 +13,9 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 echo "== PostgreSQL"
 # On the private server: every PostgreSQL text of the statement catalogue is
 # prepared (a real parse), then the infrastructure and domain tests and the
-# race, through Qt's PostgreSQL driver and through the station's ODBC path
-# (QODBC, unixODBC, psqlODBC; rows fetched one at a time).
+# race (also with faults injected), through Qt's PostgreSQL driver and through
+# the station's ODBC path (QODBC, unixODBC, psqlODBC; rows fetched one at a
+# time).
 build/bin/catalogo_sql > build/catalogo_sql.jsonl
 bash scripts/pg_teste.sh bash -c '
   set -euo pipefail
@@ -28,5 +29,7 @@ bash scripts/pg_teste.sh bash -c '
     build/bin/test_infra --gtest_brief=1
     build/bin/test_domain --gtest_brief=1
     build/bin/corrida_estacoes --processos 4 --segundos 20 --semente 1
+    # The same with station sessions ended on the server meanwhile.
+    build/bin/corrida_estacoes --processos 4 --segundos 20 --semente 1 --falhas sessoes
   done
   CONFERENCIA_TEST_ODBC=0 build/bin/bench_rede --curto'

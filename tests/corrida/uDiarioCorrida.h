@@ -1,4 +1,5 @@
 #pragma once
+#include "infra/uQuery.h"
 #include "tests/corrida/uRegistroCorrida.h"
 
 #include <QFile>
@@ -15,6 +16,9 @@ public:
 
     // The next number of the sequence.
     static qint64 Numero();
+    // Whether a session of this process still answers (on a server, where
+    // the race's faults may have ended it).
+    static bool SessaoViva(TConexao pConexao);
     // One line, written through at once: a killed process keeps every line
     // it wrote.
     void Escrever(const TEventoCorrida& pEvento);

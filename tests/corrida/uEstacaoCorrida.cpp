@@ -1,5 +1,6 @@
 #include "tests/corrida/uEstacaoCorrida.h"
 
+#include "tests/corrida/uFalhasCorrida.h"
 #include "tests/corrida/uSementeCorrida.h"
 
 #include "domain/uModulosDados.h"
@@ -12,6 +13,7 @@
 #include "infra/uAplicacao.h"
 #include "infra/uClientDataSet.h"
 #include "infra/uDmPrincipal.h"
+#include "infra/uEConexaoPerdida.h"
 #include "infra/uErro.h"
 #include "infra/uPrompts.h"
 #include "infra/uEBloqueio.h"
@@ -22,6 +24,7 @@
 #include <QJsonObject>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlResult>
 #include <QThread>
 #include <algorithm>
 
@@ -57,7 +60,9 @@ bool MensagemBruta(const QString& pTexto)
 bool MensagemDaEstacao(const QString& pTexto)
 {
     static const char* const kInicios[] = {"Operação inválida!", "Operação não concluída!", "Operação não permitida!",
-                                           "Conferência do Volume cancelada!"};
+                                           "Conferência do Volume cancelada!",
+                                           "Conexão com o banco de dados perdida!",
+                                           "Não foi possível restabelecer a conexão com o banco de dados."};
     for (const char* inicio : kInicios)
         if (pTexto.startsWith(QString::fromUtf8(inicio)))
             return true;
@@ -72,15 +77,19 @@ QString EmUmaLinha(QString pTexto)
     return pTexto;
 }
 
+// The screen's lists, read as the station reads: a lost session is opened
+// again first, and a failure raised through the station's one error path.
 QSqlQuery Consultar(const QString& pSql, const QVariantList& pValores = {})
 {
+    dmPrincipal->GarantirConexao();
     QSqlQuery q(dmPrincipal->Banco(TConexao::Principal));
+    auto falhar = [&] { LevantarErroBanco(q.lastError(), q.result() ? q.result()->handle() : QVariant()); };
     if (!q.prepare(pSql))
-        throw EErro(MensagemBanco(q.lastError()));
+        falhar();
     for (int i = 0; i < pValores.size(); ++i)
         q.bindValue(i, pValores[i]);
     if (!q.exec())
-        throw EErro(MensagemBanco(q.lastError()));
+        falhar();
     return q;
 }
 
@@ -147,9 +156,27 @@ int TEstacaoCorrida::Executar()
     TSaidaVolume::PausaAposFalhaMs = 20;
     if (!FDiario.Abrir())
         return 2;
+    // Each reconnect is a line of the event file, kept if the process is killed.
+    quint64 reconexoes = 0;
+    TdmPrincipal::AoAguardarReconexao() = [&](bool pAguardando) {
+        if (!pAguardando && dmPrincipal->Reconexoes() > reconexoes)
+            FDiario.Escrever(LinhaReconexao(reconexoes = dmPrincipal->Reconexoes()));
+    };
     FRelogio.start();
-    while (FRelogio.elapsed() < qint64(FSegundos) * 1000)
-        Passo();
+    while (FRelogio.elapsed() < qint64(FSegundos) * 1000) {
+        // A list the screen reads between operations may find the session
+        // gone: the screen shows the message and the operator goes on.
+        try {
+            Passo();
+        } catch (const EErro& e) {
+            if (MensagemDaEstacao(e.Mensagem()))
+                ++FRecusas[EmUmaLinha(e.Mensagem())];
+            else
+                ++FBrutas[EmUmaLinha(e.Mensagem())];
+            FVolume.reset();
+        }
+    }
+    TdmPrincipal::AoAguardarReconexao() = nullptr;
     FVolume.reset();
     FDiario.Fechar();
     GravarFiguras();
@@ -170,6 +197,11 @@ TEstacaoCorrida::TDesfecho TEstacaoCorrida::Operacao(const QString& pTipo, F&& p
         return Feito;
     } catch (const ERecusa& e) {
         ++FRecusas[EmUmaLinha(e.Mensagem())];
+    } catch (const EConexaoPerdida& e) {
+        // The session went away: the server rolled back what was not
+        // committed, but the commit's answer may be what was lost.
+        ++FRecusas[EmUmaLinha(e.Mensagem())];
+        desfecho = Incerto;
     } catch (const EErro& e) {
         // A database message the station passed on as it came: whether the
         // operation was committed is not known.
@@ -271,7 +303,11 @@ void TEstacaoCorrida::Observar(qint64 pVolume)
     q.bindValue(QStringLiteral(":v2"), pVolume);
     q.bindValue(QStringLiteral(":v3"), pVolume);
     if (!q.exec()) {
-        ++FBrutas[QStringLiteral("race read: ") + EmUmaLinha(MensagemBanco(q.lastError()))];
+        // A session the race's faults ended: the volume goes unobserved.
+        if (TDiarioCorrida::SessaoViva(TConexao::Secundaria))
+            ++FBrutas[QStringLiteral("race read: ") + EmUmaLinha(MensagemBanco(q.lastError()))];
+        else
+            dmPrincipal->MarcarPerdida();
         return;
     }
     while (q.next())

@@ -1,6 +1,7 @@
 #include "tests/corrida/uOutrosProgramasCorrida.h"
 
 #include "tests/corrida/uEstacaoCorrida.h"
+#include "tests/corrida/uFalhasCorrida.h"
 #include "tests/corrida/uSementeCorrida.h"
 #include "tests/fixtures/banco/uCenario.h"
 
@@ -88,6 +89,8 @@ int TOutrosProgramasCorrida::Executar()
     ModulosDados::Criar();
     if (!dmPrincipal || !dmPrincipal->Conectado() || !FDiario.Abrir())
         return 2;
+    // Not a station: the race's faults leave its sessions alone.
+    SessoesProtegidas::Registrar(FPasta, QStringLiteral("outros"));
     TSaidaVolume::PausaAposFalhaMs = 20;
     FRelogio.start();
     while (FRelogio.elapsed() < qint64(FSegundos) * 1000) {

@@ -4,8 +4,10 @@
 #include "domain/uTProduto.h"
 #include "domain/uTSaidaVolume.h"
 #include "domain/uTSaidaVolumeStatus.h"
+#include "domain/uTEstoqueReserva.h"
 #include "infra/uClientDataSet.h"
 #include "infra/uDmPrincipal.h"
+#include "infra/uEConexaoPerdida.h"
 #include "infra/uErro.h"
 #include "infra/uLoggerSingleton.h"
 #include "infra/uTransacao.h"
@@ -13,6 +15,7 @@
 #include "tests/fixtures/banco/uCenario.h"
 
 #include <QSqlQuery>
+#include <functional>
 #include <QSqlRecord>
 
 namespace {
@@ -486,6 +489,48 @@ TEST_F(Volume, FalhasDoBancoMostramCodigoDeSuporteEIniciarSoRepeteQuandoDono)
     }
     EXPECT_EQ(tentativas(), 6) << "inside another operation's transaction: no retry";
     Executar("alter table tbConferenciaFora rename to tbSaidaVolumeConferencia");
+}
+
+// A session lost while the checking lists are read is no fault for support:
+// the operator reads the station's own message once, raised with its kind,
+// and the next list connects again.
+TEST_F(Volume, ListasComConexaoPerdidaSemCodigoDeSuporte)
+{
+    auto v = Conferir(1, 1, 1);
+    for (auto listar : {std::function<void()>([&] { v->ListarConferenciaLotes(); }),
+                        std::function<void()>([&] { v->ListarConferenciaProdutos(); }),
+                        std::function<void()>([&] { v->ListarConferenciaLotesProduto(kP1); })}) {
+        {
+            // Lost inside a unit: no statement may run on until it ends.
+            TTransacao unidade;
+            dmPrincipal->MarcarPerdida();
+            EXPECT_THROW(listar(), EConexaoPerdida);
+            try {
+                listar();
+            } catch (const EErro& e) {
+                EXPECT_EQ(e.Mensagem().toStdString(), EConexaoPerdida::Mensagem().toStdString());
+            }
+        }
+        EXPECT_TRUE(FPrompts->Textos("erro").isEmpty()) << FPrompts->Textos("erro").join(" / ").toStdString();
+        EXPECT_NO_THROW(listar()) << "connected again";
+    }
+}
+
+// The finish's other writes (the box's return, the reservations) keep a lost
+// session's kind too: wrapped in a plain error the station would neither show
+// its own message nor take the loss as a reason to connect again.
+TEST_F(Volume, EscritasDaFinalizacaoComConexaoPerdidaMantemOTipo)
+{
+    auto v = Conferir(1, 1, 1);
+    for (auto escrever : {std::function<void()>([&] { TCaixa::RegistrarRetorno(1); }),
+                          std::function<void()>([&] { TEstoqueReserva::InserirVolumeConferido(v->Codigo()); })}) {
+        {
+            TTransacao unidade;
+            dmPrincipal->MarcarPerdida();
+            EXPECT_THROW(escrever(), EConexaoPerdida);
+        }
+        EXPECT_NO_THROW(escrever()) << "connected again";
+    }
 }
 
 // A scan of a code of the volume's products is answered from what the open

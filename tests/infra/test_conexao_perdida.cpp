@@ -163,6 +163,40 @@ TEST_F(ConexaoPerdida, ErroNaLeituraDasLinhasNaoEFimDosDados)
     EXPECT_TRUE(FEstacao->Conectado()) << "a failed statement is no lost session";
 }
 
+// A session ended while a unit of work was refused: its rollback finds the
+// session gone without an error to read (PostgreSQL's driver then reports
+// the connection closed). The next operation still ends with the one
+// message at most, and the one after it reads.
+TEST_F(ConexaoPerdida, SessaoPerdidaNoDesfazerReconecta)
+{
+    TQuery ler(QStringLiteral("qryLer"),
+               QStringLiteral("select vlParametro from tbParametro where cdParametro = :pCd"));
+    try {
+        TTransacao unidade;
+        ler.Param("pCd", 990002).Abrir();
+        ler.Fechar();
+        DerrubarEstacao();
+        throw ERecusa(QStringLiteral("Operação inválida!"));
+    } catch (const ERecusa&) {
+    }
+    for (int vez = 1; vez <= 2; ++vez) {
+        // A statement not prepared yet on this session, as most of a screen's.
+        TQuery nova(QStringLiteral("qryNova%1").arg(vez),
+                    QStringLiteral("select vlParametro from tbParametro where cdParametro = 990002"));
+        try {
+            nova.Abrir();
+            EXPECT_EQ(nova.Campo("vlParametro").AsString(), "0");
+            break;
+        } catch (const EConexaoPerdida&) {
+            EXPECT_EQ(vez, 1) << "only the first operation may find the session gone";
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << vez << ": " << MensagemDe(e).toStdString();
+        }
+    }
+    EXPECT_TRUE(FEstacao->Conectado());
+    EXPECT_EQ(FEstacao->Reconexoes(), 1u);
+}
+
 // The session ended: the statement fails with the one message, the station
 // says it is not connected, and the next operation connects both
 // connections again, with the session settings sent anew and every
