@@ -791,3 +791,33 @@ TEST_F(DuasEstacoes, InicioBloqueadoEsperaNoMaximoAEsperaDaEstacao)
     EXPECT_LT(ms, 800) << "one lock wait of 300 ms, not five";
     EXPECT_EQ(Contar("select cdVolumeStatus from tbSaidaVolume where cdVolume = 777"), 4);
 }
+
+// 778 is being re-checked: the seal it was finished with comes back to it if
+// that re-check is cancelled, so no other volume may take it meanwhile. Both
+// re-checks cancelled, no seal is on two checked volumes.
+TEST_F(DuasEstacoes, LacreDeUmVolumeEmReconferenciaNaoVaiParaOutro)
+{
+    TCenario()
+        .Historico(777, 6, 12, "2026-01-01 10:00:00")
+        .Historico(778, 6, 12, "2026-01-01 10:00:00");
+    Executar("update tbSaidaVolume set cdVolumeStatus = 6 where cdVolume in (777, 778)");
+    Executar("insert into tbSaidaVolumeLacre (cdVolume, nrLacre) values (777, 'S1'), (778, 'S2')");
+    THistorico ha = Historico(13);
+    auto a = TSaidaVolume::PegarVolume("777");
+    a->IniciarReconferencia(ha);
+    NaEstacaoB([&] {
+        THistorico hb = Historico(13);
+        TSaidaVolume::PegarVolume("778")->IniciarReconferencia(hb);
+    });
+    auto lacres = Lacres({"s2"});
+    EXPECT_EQ(Recusa([&] { a->VincularLacres(*lacres); }),
+              "not a refusal: Operação inválida!\rExistem lacres vinculados a outros Volumes.");
+    a->CancelarReconferencia(ha);
+    NaEstacaoB([&] {
+        THistorico hb = Historico(13);
+        TSaidaVolume::PegarVolume("778")->CancelarReconferencia(hb);
+    });
+    EXPECT_EQ(Linhas("select cdVolume, nrLacre from tbSaidaVolumeLacre lcr inner join tbSaidaVolume vlm using (cdVolume) "
+                     "where vlm.cdVolumeStatus = 6 order by cdVolume"),
+              "777:S1 778:S2");
+}
