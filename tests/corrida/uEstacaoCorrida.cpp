@@ -375,9 +375,9 @@ void TEstacaoCorrida::Abrir()
 }
 
 // The box the operator has in hand: mostly the one the volume already holds,
-// or a free one (which another station may take first); now and then any
-// but one travelling with its volume (the link accepts it, and its delivery
-// would then mark it at the store under the volume that holds it now).
+// or a free one (which another station may take first); now and then any,
+// one in use or travelling with its volume among them (the link refuses
+// both).
 qint64 TEstacaoCorrida::CaixaAleatoria()
 {
     const int escolha = Sortear(10);
@@ -386,7 +386,7 @@ qint64 TEstacaoCorrida::CaixaAleatoria()
     std::vector<qint64> caixas;
     QSqlQuery q = Consultar(escolha < 9
                                 ? QStringLiteral("select cdCaixa from tbCaixa where cdCaixaStatus in (1, 3, 4) order by cdCaixa")
-                                : QStringLiteral("select cdCaixa from tbCaixa where cdCaixaStatus <> 5 order by cdCaixa"));
+                                : QStringLiteral("select cdCaixa from tbCaixa order by cdCaixa"));
     while (q.next())
         caixas.push_back(q.value(0).toLongLong());
     return caixas.empty() ? 0 : caixas[size_t(Sortear(int(caixas.size())))];

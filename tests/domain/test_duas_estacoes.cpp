@@ -821,3 +821,22 @@ TEST_F(DuasEstacoes, LacreDeUmVolumeEmReconferenciaNaoVaiParaOutro)
                      "where vlm.cdVolumeStatus = 6 order by cdVolume"),
               "777:S1 778:S2");
 }
+
+// 501 travels with 778 (in transit): the box in A's hands is not free, even
+// though the volume that had it is no longer being checked. Once 778 is
+// delivered the box is at the store, held by no open volume.
+TEST_F(DuasEstacoes, CaixaEmTransitoComOutroVolumeNaoVaiParaOutro)
+{
+    TCenario().TipoCaixa(1, 0, true).Caixa(501, 1, 2);
+    Executar("update tbSaidaVolume set cdCaixaTipo = 1, cdCaixa = 501, cdVolumeStatus = 8 where cdVolume = 778");
+    Executar("update tbSaidaVolume set cdCaixaTipo = 1 where cdVolume = 777");
+    auto a = TSaidaVolume::PegarVolume("777");
+    auto caixa = TCaixa::PegarCaixa(501);  // the dialog read the box in use
+    THistorico expedicao = Historico(13);
+    NaEstacaoB([&] { TSaidaVolume::PegarVolume("778")->AlterarStatus(9, expedicao); });
+    EXPECT_EQ(Recusa([&] { a->VincularCaixa(std::move(caixa)); }),
+              "Operação inválida!\rA Caixa informada já está vinculada a outro Volume.");
+    NaEstacaoB([&] { TSaidaVolume::PegarVolume("778")->AlterarStatus(10, expedicao); });
+    EXPECT_EQ(Linhas("select cdVolume, cdVolumeStatus from tbSaidaVolume where cdCaixa = 501"), "778:10");
+    EXPECT_EQ(Contar("select cdCaixaStatus from tbCaixa where cdCaixa = 501"), 3);
+}
