@@ -748,48 +748,81 @@ TEST_F(DuasEstacoes, PendenciasSoComAFinalizacao)
 }
 
 // A start blocked by another station's lock gives up after the station's
-// lock wait (300 ms here) in all, not after one wait per attempt.
-TEST_F(DuasEstacoes, InicioBloqueadoEsperaNoMaximoAEsperaDaEstacao)
+// lock wait (300 ms here) in all, not after one wait per attempt; the wait
+// window shows while it waits, never with a transaction open. When the other
+// station lets go meanwhile, the start goes through.
+TEST_F(DuasEstacoes, InicioBloqueadoEsperaNoMaximoAEsperaDaEstacaoComAJanelaDeEspera)
 {
     const QString arquivo = EmPostgres() ? QString()
                                          : Valor("select file from pragma_database_list where name = 'main'").toString();
-    std::atomic<bool> bloqueado{false};
-    std::atomic<bool> soltar{false};
-    std::thread outra([&] {
-        QSqlDatabase db = AbrirSessao(QStringLiteral("outraEstacao"), arquivo);
-        {
-            QSqlQuery q(db);
-            if (EmPostgres()) {
-                q.exec(QStringLiteral("BEGIN"));
-                q.exec(QStringLiteral("select cdVolume from tbSaidaVolume where cdVolume = 777 for update"));
-            } else {
-                q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    for (bool soltarAoMostrar : {false, true}) {
+        Executar("update tbSaidaVolume set cdVolumeStatus = 4 where cdVolume = 777");
+        Executar("delete from tbSaidaVolumeConferencia");
+        std::atomic<bool> bloqueado{false};
+        std::atomic<bool> soltar{false};
+        std::thread outra([&] {
+            QSqlDatabase db = AbrirSessao(QStringLiteral("outraEstacao"), arquivo);
+            {
+                QSqlQuery q(db);
+                if (EmPostgres()) {
+                    q.exec(QStringLiteral("BEGIN"));
+                    q.exec(QStringLiteral("select cdVolume from tbSaidaVolume where cdVolume = 777 for update"));
+                } else {
+                    q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+                }
+                bloqueado = true;
+                while (!soltar)
+                    QThread::msleep(5);
+                q.exec(QStringLiteral("COMMIT"));
             }
-            bloqueado = true;
-            while (!soltar)
-                QThread::msleep(5);
-            q.exec(QStringLiteral("COMMIT"));
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("outraEstacao"));
+        });
+        while (!bloqueado)
+            QThread::msleep(5);
+        QStringList avisos;  // "shown/closed:transaction open:lock held"
+        TdmPrincipal::AoAguardarReconexao() = [&](bool pAguardando) {
+            avisos << QStringLiteral("%1:%2:%3")
+                          .arg(pAguardando ? "mostrada" : "fechada")
+                          .arg(dmPrincipal->EmTransacao())
+                          .arg(!soltar);
+            if (pAguardando && soltarAoMostrar)
+                soltar = true;
+        };
+        QString mensagem;
+        QElapsedTimer relogio;
+        NaEstacaoB([&] {
+            auto v = TSaidaVolume::PegarVolume("777");
+            THistorico h = Historico(12);
+            relogio.start();
+            mensagem = Recusa([&] { v->IniciarConferencia(h); });
+        });
+        const qint64 ms = relogio.elapsed();
+        TdmPrincipal::AoAguardarReconexao() = nullptr;
+        soltar = true;
+        outra.join();
+        EXPECT_EQ(avisos, QStringList({QStringLiteral("mostrada:0:1"),
+                                       QStringLiteral("fechada:0:%1").arg(soltarAoMostrar ? 0 : 1)}))
+            << soltarAoMostrar;
+        if (soltarAoMostrar) {
+            EXPECT_EQ(mensagem, QString());
+            EXPECT_EQ(Contar("select cdVolumeStatus from tbSaidaVolume where cdVolume = 777"), 5);
+        } else {
+            EXPECT_EQ(mensagem, QStringLiteral("not a refusal: ") + EBloqueio::Mensagem());
+            EXPECT_LT(ms, 800) << "one lock wait of 300 ms, not five";
+            EXPECT_EQ(Contar("select cdVolumeStatus from tbSaidaVolume where cdVolume = 777"), 4);
         }
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("outraEstacao"));
-    });
-    while (!bloqueado)
-        QThread::msleep(5);
-    QString mensagem;
-    QElapsedTimer relogio;
+    }
+    // Not blocked: no window.
+    bool mostrada = false;
+    TdmPrincipal::AoAguardarReconexao() = [&](bool) { mostrada = true; };
     NaEstacaoB([&] {
-        auto v = TSaidaVolume::PegarVolume("777");
         THistorico h = Historico(12);
-        relogio.start();
-        mensagem = Recusa([&] { v->IniciarConferencia(h); });
+        TSaidaVolume::PegarVolume("778")->IniciarConferencia(h);
     });
-    const qint64 ms = relogio.elapsed();
-    soltar = true;
-    outra.join();
-    EXPECT_EQ(mensagem, QStringLiteral("not a refusal: ") + EBloqueio::Mensagem());
-    EXPECT_LT(ms, 800) << "one lock wait of 300 ms, not five";
-    EXPECT_EQ(Contar("select cdVolumeStatus from tbSaidaVolume where cdVolume = 777"), 4);
+    TdmPrincipal::AoAguardarReconexao() = nullptr;
+    EXPECT_FALSE(mostrada);
 }
 
 // 778 is being re-checked: the seal it was finished with comes back to it if
