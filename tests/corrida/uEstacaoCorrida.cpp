@@ -105,6 +105,19 @@ std::vector<TLinhaLote> Linhas(const TPacoteDados& pLotes)
     return linhas;
 }
 
+// The check the screen knows, as a number the events carry: a hash of who
+// started it and when (the same in every process), 0 when it knows none.
+qint64 IdentidadeConferencia(const TSaidaVolume* pVolume)
+{
+    const QByteArray inicio = pVolume ? pVolume->InicioConferencia().toUtf8() : QByteArray();
+    if (inicio.isEmpty())
+        return 0;
+    quint64 h = Q_UINT64_C(1469598103934665603);
+    for (char c : inicio)
+        h = (h ^ quint8(c)) * Q_UINT64_C(1099511628211);
+    return qint64(h >> 16) | 1;
+}
+
 const char* const kAcimaDoSolicitado =
     "Operação inválida!\r\nA quantidade total Conferida está acima da quantidade Solicitada.";
 
@@ -422,6 +435,7 @@ void TEstacaoCorrida::Iniciar(bool pReconferencia)
                        FVolume->IniciarReconferencia(*h);
                    else
                        FVolume->IniciarConferencia(*h);
+                   e.Conferencia = IdentidadeConferencia(FVolume.get());
                    FModo = pReconferencia ? Reconferencia : Conferencia;
                }) ? e.Antes : 0;
 }
@@ -560,6 +574,7 @@ void TEstacaoCorrida::AjustarLotes()
     // it, spread over the lots in the given order.
     TEventoCorrida e = Evento(QLatin1Char('J'));
     e.Produto = produto;
+    e.Conferencia = IdentidadeConferencia(FVolume.get());
     int restante = conferida;
     for (const TLinhaLote& l : lotes)
         if (l.Produto == produto) {
@@ -641,6 +656,7 @@ void TEstacaoCorrida::Finalizar(bool pNovoVolume)
     TEventoCorrida e = Evento(pNovoVolume ? QLatin1Char('N') : QLatin1Char('F'));
     e.Destino = FModo == Conferencia ? 6 : 102;
     e.Sessao = FSessao;
+    e.Conferencia = IdentidadeConferencia(FVolume.get());
     const bool feito = Registrada(tipo, e, [&] {
         auto h = Historico();
         // A short finish records the pending products in its own step.
@@ -669,6 +685,7 @@ bool TEstacaoCorrida::VincularLacres()
     lacres.AdicionarCampo(QStringLiteral("Erro"), TTipoCampo::Inteiro);
     lacres.CriarDataSet();
     TEventoCorrida e = Evento(QLatin1Char('L'));
+    e.Conferencia = IdentidadeConferencia(FVolume.get());
     const int quantos = FVolume->TipoCaixa()->QtdLacre();
     for (int i = 0; i < quantos; ++i) {
         const QString lacre = QStringLiteral("LC%1").arg(Sortear(300), 3, 10, QLatin1Char('0'));
