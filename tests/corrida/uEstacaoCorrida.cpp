@@ -601,6 +601,10 @@ void TEstacaoCorrida::Cancelar()
         FManterVolume = false;
         if (!FVolume)
             return;
+        // The operator answers the question first: meanwhile another station
+        // may finish the re-check and the expedition take the volume.
+        if (Sortear(3) == 0)
+            QThread::msleep(50 + Sortear(250));
         // The cancel decides under its lock: the status it read there tells
         // whether it cancelled.
         TEventoCorrida e = Evento(QLatin1Char('D'));
