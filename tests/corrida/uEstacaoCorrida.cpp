@@ -374,7 +374,7 @@ void TEstacaoCorrida::Abrir()
     }
     if (status == 101 && Rastreada() && !VincularCaixa(CaixaAleatoria()))
         return;
-    if (status == 5 && Sortear(6) == 0) {
+    if (status == 5 && Sortear(3) == 0) {
         TEventoCorrida cancelar = Evento(QLatin1Char('C'));
         const bool feito = Registrada(QStringLiteral("reiniciar conferência"), cancelar, [&] {
             auto h = Historico();
@@ -653,6 +653,9 @@ void TEstacaoCorrida::Finalizar(bool pNovoVolume)
     }
     if (Rastreada() && FVolume->TipoCaixa()->QtdLacre() > 0 && !VincularLacres())
         return;
+    // The F10 questions: meanwhile another station may restart the check.
+    if (Sortear(3) == 0)
+        QThread::msleep(30 + Sortear(200));
     const QString tipo = pNovoVolume ? QStringLiteral("novo volume")
                                      : (FModo == Conferencia ? QStringLiteral("finalizar conferência")
                                                              : QStringLiteral("finalizar reconferência"));
