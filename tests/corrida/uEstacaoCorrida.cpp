@@ -651,11 +651,11 @@ void TEstacaoCorrida::Finalizar(bool pNovoVolume)
         RecusaDaTela(QStringLiteral("Operação inválida!\rNão é permitida a criação de volumes vazios."));
         return;
     }
-    if (Rastreada() && FVolume->TipoCaixa()->QtdLacre() > 0 && !VincularLacres())
-        return;
     // The F10 questions: meanwhile another station may restart the check.
     if (Sortear(3) == 0)
         QThread::msleep(30 + Sortear(200));
+    if (Rastreada() && FVolume->TipoCaixa()->QtdLacre() > 0 && !VincularLacres())
+        return;
     const QString tipo = pNovoVolume ? QStringLiteral("novo volume")
                                      : (FModo == Conferencia ? QStringLiteral("finalizar conferência")
                                                              : QStringLiteral("finalizar reconferência"));
