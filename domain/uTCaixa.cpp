@@ -8,29 +8,25 @@ TCaixa::TCaixa() : TPadrao("TCaixa") {}
 
 std::unique_ptr<TCaixa> TCaixa::PegarCaixa(qint64 pCodigo)
 {
-    TQuery& q = dmCaixa->qryPegarCaixa;
-    q.Fechar();
-    q.Param(QStringLiteral("pCdCaixa"), pCodigo);
-    q.Abrir();
-    if (q.Eof()) {
-        q.Fechar();
+    auto q = dmCaixa->qryPegarCaixa.Usar();
+    q->Param(QStringLiteral("pCdCaixa"), pCodigo);
+    q->Abrir();
+    if (q->Eof())
         FalharBusca("TCaixa", QStringLiteral("Código da Caixa não encontrado!"));
-    }
     auto caixa = std::make_unique<TCaixa>();
-    caixa->FCodigo = q.Campo(QStringLiteral("cdCaixa")).AsInt64();
-    caixa->FCodigoTipo = q.Campo(QStringLiteral("cdCaixaTipo")).AsInteger();
+    caixa->FCodigo = q->Campo(QStringLiteral("cdCaixa")).AsInt64();
+    caixa->FCodigoTipo = q->Campo(QStringLiteral("cdCaixaTipo")).AsInteger();
     auto status = std::make_unique<TCaixaStatus>();
-    status->SetCodigo(q.Campo(QStringLiteral("cdCaixaStatus")).AsInteger());
-    status->SetNome(q.Campo(QStringLiteral("nmCaixaStatus")).AsString());
+    status->SetCodigo(q->Campo(QStringLiteral("cdCaixaStatus")).AsInteger());
+    status->SetNome(q->Campo(QStringLiteral("nmCaixaStatus")).AsString());
     caixa->FStatus = std::move(status);
-    const int motivo = q.Campo(QStringLiteral("cdCaixaMotivoRetirada")).AsInteger();
+    const int motivo = q->Campo(QStringLiteral("cdCaixaMotivoRetirada")).AsInteger();
     if (motivo != 0) {
         auto motivoRetirada = std::make_unique<TCaixaMotivoRetirada>();
         motivoRetirada->SetCodigo(motivo);
-        motivoRetirada->SetNome(q.Campo(QStringLiteral("nmCaixaMotivoRetirada")).AsString());
+        motivoRetirada->SetNome(q->Campo(QStringLiteral("nmCaixaMotivoRetirada")).AsString());
         caixa->FMotivoRetirada = std::move(motivoRetirada);
     }
-    q.Fechar();
     return caixa;
 }
 

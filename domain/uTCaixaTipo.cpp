@@ -12,16 +12,12 @@ void TCaixaTipo::SetValorUnitario(double p) { FValorUnitario = std::round(p * 10
 
 std::unique_ptr<TCaixaTipo> TCaixaTipo::PegarTipoCaixa(int pCodigo)
 {
-    TQuery& q = dmCaixaTipo->qryPegarTipoCaixa;
-    q.Fechar();
-    q.Param(QStringLiteral("pCdCaixaTipo"), pCodigo);
-    q.Abrir();
-    if (q.Eof()) {
-        q.Fechar();
+    auto q = dmCaixaTipo->qryPegarTipoCaixa.Usar();
+    q->Param(QStringLiteral("pCdCaixaTipo"), pCodigo);
+    q->Abrir();
+    if (q->Eof())
         FalharBusca("TCaixaTipo", QStringLiteral("Código do Tipo de Caixa não encontrado!"));
-    }
-    auto tipo = DaLinha(q);
-    q.Fechar();
+    auto tipo = DaLinha(*q);
     return tipo;
 }
 

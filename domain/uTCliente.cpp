@@ -6,25 +6,21 @@ TCliente::TCliente() : TPadrao("TCliente") {}
 
 std::unique_ptr<TCliente> TCliente::PegarCliente(int pCodigo)
 {
-    TQuery& q = dmCliente->qryPegarCliente;
-    q.Fechar();
+    auto q = dmCliente->qryPegarCliente.Usar();
     // Widened first: the absolute value of the lowest int does not fit an int.
-    q.Param(QStringLiteral("pCdCliente"), qAbs(qint64(pCodigo)));
-    q.Abrir();
-    if (q.Eof()) {
-        q.Fechar();
+    q->Param(QStringLiteral("pCdCliente"), qAbs(qint64(pCodigo)));
+    q->Abrir();
+    if (q->Eof())
         FalharBusca("TCliente", QStringLiteral("Código do Cliente não encontrado!"));
-    }
     auto cliente = std::make_unique<TCliente>();
     if (pCodigo < 0) {
         cliente->FCodigo = 0;
         cliente->FNome = QStringLiteral("DADOS DO CLIENTE OCULTOS");
     } else {
-        cliente->FCodigo = q.Campo(QStringLiteral("cdCliente")).AsInteger();
-        cliente->FNome = q.Campo(QStringLiteral("nmCliente")).AsString();
+        cliente->FCodigo = q->Campo(QStringLiteral("cdCliente")).AsInteger();
+        cliente->FNome = q->Campo(QStringLiteral("nmCliente")).AsString();
     }
-    cliente->FCodigoRota = q.Campo(QStringLiteral("cdRota")).AsInteger();
-    q.Fechar();
+    cliente->FCodigoRota = q->Campo(QStringLiteral("cdRota")).AsInteger();
     return cliente;
 }
 

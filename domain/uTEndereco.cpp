@@ -40,24 +40,22 @@ void TEndereco::SetTipo(std::unique_ptr<TEnderecoTipo> p) { FTipo = std::move(p)
 
 std::unique_ptr<TEndereco> TEndereco::PegarEndereco(int pCodigo, const QString& pNome)
 {
-    TQuery& q = dmEndereco->QryPegarEndereco;
-    TFecharAoSair fechar{q};
-    q.Fechar();
-    q.Param(QStringLiteral("pCdEndereco"), pCodigo);
-    q.Param(QStringLiteral("pNmEndereco"), NomeParaBusca(pNome));
-    q.Abrir();
-    if (q.Eof())
+    auto q = dmEndereco->QryPegarEndereco.Usar();
+    q->Param(QStringLiteral("pCdEndereco"), pCodigo);
+    q->Param(QStringLiteral("pNmEndereco"), NomeParaBusca(pNome));
+    q->Abrir();
+    if (q->Eof())
         FalharBusca("TEndereco", QStringLiteral("Endereço não encontrado!"));
 
     auto endereco = std::make_unique<TEndereco>(
-        q.Campo(QStringLiteral("cdEndereco")).AsInteger(), q.Campo(QStringLiteral("nmEndereco")).AsString(),
-        q.Campo(QStringLiteral("Volume")).AsInteger(), q.Campo(QStringLiteral("Status")).AsBoolean());
-    endereco->SetRua(std::make_unique<TEnderecoRua>(q.Campo(QStringLiteral("cdEnderecoRua")).AsInteger(),
-                                                    q.Campo(QStringLiteral("nmEnderecoRua")).AsString()));
-    endereco->SetSetor(std::make_unique<TEnderecoSetor>(q.Campo(QStringLiteral("cdEnderecoSetor")).AsInteger(),
-                                                        q.Campo(QStringLiteral("nmEnderecoSetor")).AsString()));
-    endereco->SetTipo(std::make_unique<TEnderecoTipo>(q.Campo(QStringLiteral("cdEnderecoTipo")).AsInteger(),
-                                                      q.Campo(QStringLiteral("nmEnderecoTipo")).AsString()));
+        q->Campo(QStringLiteral("cdEndereco")).AsInteger(), q->Campo(QStringLiteral("nmEndereco")).AsString(),
+        q->Campo(QStringLiteral("Volume")).AsInteger(), q->Campo(QStringLiteral("Status")).AsBoolean());
+    endereco->SetRua(std::make_unique<TEnderecoRua>(q->Campo(QStringLiteral("cdEnderecoRua")).AsInteger(),
+                                                    q->Campo(QStringLiteral("nmEnderecoRua")).AsString()));
+    endereco->SetSetor(std::make_unique<TEnderecoSetor>(q->Campo(QStringLiteral("cdEnderecoSetor")).AsInteger(),
+                                                        q->Campo(QStringLiteral("nmEnderecoSetor")).AsString()));
+    endereco->SetTipo(std::make_unique<TEnderecoTipo>(q->Campo(QStringLiteral("cdEnderecoTipo")).AsInteger(),
+                                                      q->Campo(QStringLiteral("nmEnderecoTipo")).AsString()));
     return endereco;
 }
 
@@ -65,13 +63,11 @@ QString TEndereco::FormatarEndereco(const QString& pEndereco, const QString& pMa
 {
     QString mascara = pMascara;
     if (mascara.isEmpty()) {
-        TQuery& q = dmEndereco->QryGetMascara;
-        TFecharAoSair fechar{q};
-        q.Fechar();
-        q.Param(QStringLiteral("pNmEndereco"), pEndereco.left(15));
-        q.Abrir();
-        if (!q.Eof())
-            mascara = q.Campo(QStringLiteral("Mascara")).AsString();
+        auto q = dmEndereco->QryGetMascara.Usar();
+        q->Param(QStringLiteral("pNmEndereco"), pEndereco.left(15));
+        q->Abrir();
+        if (!q->Eof())
+            mascara = q->Campo(QStringLiteral("Mascara")).AsString();
     }
     return FormatarEnderecoMascara(pEndereco, mascara);
 }

@@ -4,9 +4,8 @@
 
 void THistorico::Salvar()
 {
-    TQuery& q = dmHistorico->qrySalvar;
-    q.Fechar();
-    q.Param(QStringLiteral("pCdUsuario"), FCodigoUsuario)
+    auto q = dmHistorico->qrySalvar.Usar();
+    q->Param(QStringLiteral("pCdUsuario"), FCodigoUsuario)
         .Param(QStringLiteral("pCdFuncao"), FCodigoFuncao)
         .Param(QStringLiteral("pCdRegistro"), FCodigoRegistro)
         .Param(QStringLiteral("pEstacao"), FEstacao)
@@ -16,5 +15,5 @@ void THistorico::Salvar()
         // A time set by the program is kept to the minute.
         .Param(QStringLiteral("pDataHora"),
                FDataHora.isValid() ? FDataHora.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QString());
-    q.Executar();
+    q->Executar();
 }

@@ -4,15 +4,11 @@
 
 QString TParametro::PegarParametro(const QString& pNome)
 {
-    TQuery& q = dmParametro->qryPegarParametro;
-    q.Fechar();
-    q.Param(QStringLiteral("pNmParametro"), pNome.left(255));
-    q.Abrir();
-    if (q.Eof()) {
-        q.Fechar();
+    auto q = dmParametro->qryPegarParametro.Usar();
+    q->Param(QStringLiteral("pNmParametro"), pNome.left(255));
+    q->Abrir();
+    if (q->Eof())
         FalharBusca("TParametro", QStringLiteral("Parâmetro \"%1\" não encontrado!").arg(pNome));
-    }
-    QString valor = q.Campo(QStringLiteral("vlParametro")).AsString();
-    q.Fechar();
+    QString valor = q->Campo(QStringLiteral("vlParametro")).AsString();
     return valor;
 }

@@ -36,7 +36,6 @@ bool CodigoCabeNaColuna(const QString& pCodigo) { return pCodigo.size() <= Taman
 // Opens a lookup with the code read as a number and as a barcode.
 void AbrirBusca(TQuery& q, const QVariant& pCdProduto, const QString& pCodigo)
 {
-    q.Fechar();
     q.Param(QStringLiteral("pCdProduto"), pCdProduto);
     q.Param(QStringLiteral("pNmEAN"), pCodigo);
     q.Abrir();
@@ -96,16 +95,15 @@ std::unique_ptr<TProduto> TProduto::PegarProdutoConferencia(const QString& pCodi
     const QString codigo = RemoverEspacos(pCodigo);
     if (!CodigoCabeNaColuna(codigo))
         FalharBusca("TProduto", SuporteNaoEncontrado + QStringLiteral("Produto não encontrado!"));
-    TQuery& q = dmProduto->qryPegarProdutoConferencia;
-    TFecharAoSair fechar{q};
-    AbrirBusca(q, CodigoInt64(codigo), codigo);
-    if (q.Eof())
+    auto q = dmProduto->qryPegarProdutoConferencia.Usar();
+    AbrirBusca(*q, CodigoInt64(codigo), codigo);
+    if (q->Eof())
         FalharBusca("TProduto", SuporteNaoEncontrado + QStringLiteral("Produto não encontrado!"));
     try {
         auto produto = std::make_unique<TProduto>();
-        produto->FCodigo = q.Campo(QStringLiteral("cdProduto")).AsInt64();
-        produto->FNome = q.Campo(QStringLiteral("nmProduto")).AsString();
-        produto->FQtdEAN = q.Campo(QStringLiteral("qtEAN")).AsInteger();
+        produto->FCodigo = q->Campo(QStringLiteral("cdProduto")).AsInt64();
+        produto->FNome = q->Campo(QStringLiteral("nmProduto")).AsString();
+        produto->FQtdEAN = q->Campo(QStringLiteral("qtEAN")).AsInteger();
         return produto;
     } catch (const std::exception& e) {
         FalharBusca("TProduto", SuporteLeitura + MensagemDe(e));
@@ -117,14 +115,13 @@ std::unique_ptr<TProduto> TProduto::PegarProduto(const QString& pCodigo)
     const QString codigo = RemoverEspacos(pCodigo);
     if (!CodigoCabeNaColuna(codigo))
         FalharBusca("TProduto", QStringLiteral("Produto não encontrado!"));
-    TQuery& q = dmProduto->qryPegarProduto;
-    TFecharAoSair fechar{q};
-    AbrirBusca(q, CodigoInt32(codigo), codigo);
-    if (q.Eof())
+    auto q = dmProduto->qryPegarProduto.Usar();
+    AbrirBusca(*q, CodigoInt32(codigo), codigo);
+    if (q->Eof())
         FalharBusca("TProduto", QStringLiteral("Produto não encontrado!"));
     try {
         auto produto = std::make_unique<TProduto>();
-        produto->Preencher(q);
+        produto->Preencher(*q);
         return produto;
     } catch (const std::exception& e) {
         FalharBusca("TProduto", MensagemDe(e));
@@ -161,12 +158,10 @@ void TProduto::Preencher(const TQuery& q)
 
 TPacoteDados TProduto::ListarLotes(qint64 pCodigo)
 {
-    TQuery& q = dmProduto->qryListarLotes;
-    TFecharAoSair fechar{q};
-    q.Fechar();
-    q.Param(QStringLiteral("pCdProduto"), pCodigo);
-    q.Abrir();
-    TPacoteDados lotes = q.Pacote();
+    auto q = dmProduto->qryListarLotes.Usar();
+    q->Param(QStringLiteral("pCdProduto"), pCodigo);
+    q->Abrir();
+    TPacoteDados lotes = q->Pacote();
     TiparLotes(lotes);
     return lotes;
 }

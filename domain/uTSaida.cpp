@@ -47,25 +47,21 @@ TSaida::TSaida()
 
 std::unique_ptr<TSaida> TSaida::PegarSaida(qint64 pCodigo)
 {
-    TQuery& q = dmSaida->qryPegarSaida;
-    q.Fechar();
-    q.Param(QStringLiteral("pCdSaida"), pCodigo);
-    q.Abrir();
-    if (q.Eof()) {
-        q.Fechar();
+    auto q = dmSaida->qryPegarSaida.Usar();
+    q->Param(QStringLiteral("pCdSaida"), pCodigo);
+    q->Abrir();
+    if (q->Eof())
         throw EErro(QStringLiteral("Código da Saída(%1) não encontrado!").arg(pCodigo));
-    }
     auto saida = std::make_unique<TSaida>();
-    saida->FCodigo = q.Campo(QStringLiteral("cdSaida")).AsInt64();
-    saida->FData = q.Campo(QStringLiteral("dtSaida")).AsDateTime();
-    saida->FDocumento = q.Campo(QStringLiteral("nrDocumento")).AsString();
-    saida->FTipo->SetCodigo(q.Campo(QStringLiteral("cdSaidaTipo")).AsInteger());
-    saida->FTipo->SetNome(q.Campo(QStringLiteral("nmSaidaTipo")).AsString());
-    saida->FStatus->SetCodigo(q.Campo(QStringLiteral("cdSaidaStatus")).AsInteger());
-    saida->FStatus->SetNome(q.Campo(QStringLiteral("nmSaidaStatus")).AsString());
-    saida->FCodigoCliente = q.Campo(QStringLiteral("cdCliente")).AsInteger();
-    saida->FCodigoCarga = q.Campo(QStringLiteral("cdCarga")).AsInteger();
-    q.Fechar();
+    saida->FCodigo = q->Campo(QStringLiteral("cdSaida")).AsInt64();
+    saida->FData = q->Campo(QStringLiteral("dtSaida")).AsDateTime();
+    saida->FDocumento = q->Campo(QStringLiteral("nrDocumento")).AsString();
+    saida->FTipo->SetCodigo(q->Campo(QStringLiteral("cdSaidaTipo")).AsInteger());
+    saida->FTipo->SetNome(q->Campo(QStringLiteral("nmSaidaTipo")).AsString());
+    saida->FStatus->SetCodigo(q->Campo(QStringLiteral("cdSaidaStatus")).AsInteger());
+    saida->FStatus->SetNome(q->Campo(QStringLiteral("nmSaidaStatus")).AsString());
+    saida->FCodigoCliente = q->Campo(QStringLiteral("cdCliente")).AsInteger();
+    saida->FCodigoCarga = q->Campo(QStringLiteral("cdCarga")).AsInteger();
     return saida;
 }
 
@@ -100,20 +96,16 @@ void TSaida::AtualizarStatus(qint64 pCodigo)
 
 std::optional<int> TSaida::StatusAGravar() const
 {
-    TQuery& q = dmSaida->qryStatusVolumes;
-    q.Fechar();
-    q.Param(QStringLiteral("pCdSaida"), FCodigo);
-    q.Abrir();
-    if (q.Eof()) {
-        q.Fechar();
+    auto q = dmSaida->qryStatusVolumes.Usar();
+    q->Param(QStringLiteral("pCdSaida"), FCodigo);
+    q->Abrir();
+    if (q->Eof())
         return std::nullopt;
-    }
-    const int minimo = q.Campo(QStringLiteral("Minimo")).AsInteger();
-    const int maximo = q.Campo(QStringLiteral("Maximo")).AsInteger();
-    const int tipo = q.Campo(QStringLiteral("cdSaidaTipo")).AsInteger();
-    const bool emReconferencia = q.Campo(QStringLiteral("EmReconferencia")).AsInteger() > 0;
-    const int gravado = q.Campo(QStringLiteral("cdSaidaStatus")).AsInteger();
-    q.Fechar();
+    const int minimo = q->Campo(QStringLiteral("Minimo")).AsInteger();
+    const int maximo = q->Campo(QStringLiteral("Maximo")).AsInteger();
+    const int tipo = q->Campo(QStringLiteral("cdSaidaTipo")).AsInteger();
+    const bool emReconferencia = q->Campo(QStringLiteral("EmReconferencia")).AsInteger() > 0;
+    const int gravado = q->Campo(QStringLiteral("cdSaidaStatus")).AsInteger();
     // Every volume in expedition but some in the re-check cycle: the order
     // stays as it was until the re-checks end.
     if (minimo == svRegistradoExpedicao && emReconferencia)
@@ -129,16 +121,14 @@ std::optional<int> TSaida::StatusAGravar() const
 // A stored status without a row in tbSaidaStatus reads as code 0, no name.
 void TSaida::LerStatus()
 {
-    TQuery& q = dmSaida->qryPegarStatus;
-    q.Fechar();
-    q.Param(QStringLiteral("pCdSaida"), FCodigo);
-    q.Abrir();
+    auto q = dmSaida->qryPegarStatus.Usar();
+    q->Param(QStringLiteral("pCdSaida"), FCodigo);
+    q->Abrir();
     auto status = std::make_unique<TSaidaStatus>();
-    if (!q.Eof()) {
-        status->SetCodigo(q.Campo(QStringLiteral("cdSaidaStatus")).AsInteger());
-        status->SetNome(q.Campo(QStringLiteral("nmSaidaStatus")).AsString());
+    if (!q->Eof()) {
+        status->SetCodigo(q->Campo(QStringLiteral("cdSaidaStatus")).AsInteger());
+        status->SetNome(q->Campo(QStringLiteral("nmSaidaStatus")).AsString());
     }
-    q.Fechar();
     FStatus = std::move(status);
 }
 
@@ -149,12 +139,10 @@ TPacoteDados TSaida::RelatorioProdutividadeIndividual(int pCodigoUsuario, int pT
                            &dmSaida->qryRelatorioProdutividadeIndividualNoAno};
     if (pTipo < 0 || pTipo > 2)
         throw EErro(QStringLiteral("Tipo de relatório de produtividade inválido: %1.").arg(pTipo));
-    TQuery& q = *consultas[pTipo];
-    q.Fechar();
-    q.Param(QStringLiteral("pCdUsuario"), pCodigoUsuario);
-    q.Abrir();
-    TPacoteDados pacote = q.Pacote();
-    q.Fechar();
+    auto q = consultas[pTipo]->Usar();
+    q->Param(QStringLiteral("pCdUsuario"), pCodigoUsuario);
+    q->Abrir();
+    TPacoteDados pacote = q->Pacote();
     // The embedded database types a computed column by its first value;
     // the chart's data set expects the same integer columns every time.
     for (TColunaPacote& coluna : pacote.Colunas)

@@ -74,30 +74,28 @@ std::unique_ptr<TSaidaVolume> TSaidaVolume::PegarVolume(const QString& pCodigo)
         throw EErro(kCodigoInvalido);
     }
 
-    TQuery& q = dmSaidaVolume->qryPegar;
-    q.Fechar();
-    q.Param(QStringLiteral("pCdVolume"), volume)
-        .Param(QStringLiteral("pCdSaida"), saida)
-        .Param(QStringLiteral("pNrVolume"), int(numero));
-    q.Abrir();
-    if (q.Eof()) {
-        q.Fechar();
-        throw EErro(QStringLiteral("Código do Volume não encontrado!"));
-    }
     auto v = std::make_unique<TSaidaVolume>();
-    v->FCodigo = q.Campo(QStringLiteral("cdVolume")).AsInt64();
-    v->FNumero = q.Campo(QStringLiteral("nrVolume")).AsInteger();
-    v->FCodigoStatus = q.Campo(QStringLiteral("cdVolumeStatus")).AsInteger();
-    v->FCodigoSaida = q.Campo(QStringLiteral("cdSaida")).AsInt64();
-    const TCampo tipo = q.Campo(QStringLiteral("cdCaixaTipo"));
-    v->FCodigoTipoCaixa = tipo.IsNull() ? -1 : tipo.AsInteger();
-    v->FCodigoCaixa = q.Campo(QStringLiteral("cdCaixa")).AsInt64();
-    v->FCodigoRota = q.Campo(QStringLiteral("cdRota")).AsInteger();
-    // A type without its row (or its status's) is left to TipoCaixa(), which
-    // reports it when asked.
-    if (v->FCodigoTipoCaixa >= 0 && !q.Campo(QStringLiteral("cdCaixaTipoStatus")).IsNull())
-        v->FTipoCaixa = TCaixaTipo::DaLinha(q);
-    q.Fechar();
+    {
+        auto q = dmSaidaVolume->qryPegar.Usar();
+        q->Param(QStringLiteral("pCdVolume"), volume)
+            .Param(QStringLiteral("pCdSaida"), saida)
+            .Param(QStringLiteral("pNrVolume"), int(numero));
+        q->Abrir();
+        if (q->Eof())
+            throw EErro(QStringLiteral("Código do Volume não encontrado!"));
+        v->FCodigo = q->Campo(QStringLiteral("cdVolume")).AsInt64();
+        v->FNumero = q->Campo(QStringLiteral("nrVolume")).AsInteger();
+        v->FCodigoStatus = q->Campo(QStringLiteral("cdVolumeStatus")).AsInteger();
+        v->FCodigoSaida = q->Campo(QStringLiteral("cdSaida")).AsInt64();
+        const TCampo tipo = q->Campo(QStringLiteral("cdCaixaTipo"));
+        v->FCodigoTipoCaixa = tipo.IsNull() ? -1 : tipo.AsInteger();
+        v->FCodigoCaixa = q->Campo(QStringLiteral("cdCaixa")).AsInt64();
+        v->FCodigoRota = q->Campo(QStringLiteral("cdRota")).AsInteger();
+        // A type without its row (or its status's) is left to TipoCaixa(), which
+        // reports it when asked.
+        if (v->FCodigoTipoCaixa >= 0 && !q->Campo(QStringLiteral("cdCaixaTipoStatus")).IsNull())
+            v->FTipoCaixa = TCaixaTipo::DaLinha(*q);
+    }
     // A check in progress is opened as the check it is now.
     if (v->FCodigoStatus == svEmConferencia || v->FCodigoStatus == svEmReconferencia)
         v->LerInicioConferencia(v->FCodigoStatus);
@@ -201,11 +199,10 @@ void TSaidaVolume::ExigirEmConferencia(int pAtual)
 
 int TSaidaVolume::LerStatus(TQuery& pQuery)
 {
-    pQuery.Fechar();
-    pQuery.Param(QStringLiteral("pCdVolume"), FCodigo);
-    pQuery.Abrir();
-    const int status = pQuery.Eof() ? 0 : pQuery.Campo(QStringLiteral("cdVolumeStatus")).AsInteger();
-    pQuery.Fechar();
+    auto q = pQuery.Usar();
+    q->Param(QStringLiteral("pCdVolume"), FCodigo);
+    q->Abrir();
+    const int status = q->Eof() ? 0 : q->Campo(QStringLiteral("cdVolumeStatus")).AsInteger();
     FStatus.reset();
     FCodigoStatus = status;
     return status;
@@ -221,12 +218,11 @@ void TSaidaVolume::GravarHistorico(int pCodigoStatus, int pCodigoUsuario, const 
             .Param(QStringLiteral("pCdUsuario"), pCodigoUsuario)
             .Param(QStringLiteral("pDataHora"), pDataHora);
     };
-    TQuery& inserir = parametros(dmSaidaVolume->qryInserirHistorico);
     bool inserida = false;
     {
-        TFecharAoSair fechar{inserir};
-        inserir.Abrir();
-        inserida = !inserir.Eof();
+        auto inserir = dmSaidaVolume->qryInserirHistorico.Usar();
+        parametros(*inserir).Abrir();
+        inserida = !inserir->Eof();
     }
     if (!inserida)
         parametros(dmSaidaVolume->qryAtualizarHistorico).Executar();
@@ -240,14 +236,12 @@ QString TSaidaVolume::NomeDoStatus(int pCodigo)
     static QHash<int, QString> nomes;
     static quint64 geracao = 0;
     if (nomes.isEmpty() || geracao != dmPrincipal->Geracao()) {
-        TQuery& q = dmSaidaVolume->qryNomesStatus;
-        TFecharAoSair fechar{q};
-        q.Fechar();
-        q.Abrir();
+        auto q = dmSaidaVolume->qryNomesStatus.Usar();
+        q->Abrir();
         QHash<int, QString> lidos;
-        for (; !q.Eof(); q.Proximo())
-            lidos.insert(q.Campo(QStringLiteral("cdVolumeStatus")).AsInteger(),
-                         q.Campo(QStringLiteral("nmVolumeStatus")).AsString());
+        for (; !q->Eof(); q->Proximo())
+            lidos.insert(q->Campo(QStringLiteral("cdVolumeStatus")).AsInteger(),
+                         q->Campo(QStringLiteral("nmVolumeStatus")).AsString());
         nomes = lidos;
         geracao = dmPrincipal->Geracao();
     }
@@ -323,13 +317,11 @@ void TSaidaVolume::RegistrarReconferencia(int pCodigoStatus, THistorico& pHistor
 
 void TSaidaVolume::LerInicioConferencia(int pStatus)
 {
-    TQuery& q = dmSaidaVolume->qryInicioConferencia;
-    q.Fechar();
-    q.Param(QStringLiteral("pCdVolume"), FCodigo).Param(QStringLiteral("pCdVolumeStatus"), pStatus);
-    q.Abrir();
-    FInicioUsuario = q.Eof() ? 0 : q.Campo(QStringLiteral("cdUsuario")).AsInteger();
-    FInicioDataHora = q.Eof() ? QString() : q.Campo(QStringLiteral("DataHora")).AsString();
-    q.Fechar();
+    auto q = dmSaidaVolume->qryInicioConferencia.Usar();
+    q->Param(QStringLiteral("pCdVolume"), FCodigo).Param(QStringLiteral("pCdVolumeStatus"), pStatus);
+    q->Abrir();
+    FInicioUsuario = q->Eof() ? 0 : q->Campo(QStringLiteral("cdUsuario")).AsInteger();
+    FInicioDataHora = q->Eof() ? QString() : q->Campo(QStringLiteral("DataHora")).AsString();
 }
 
 // Guard: the very check. Another station that cancelled this check and

@@ -34,6 +34,13 @@ struct TContagemLote {
 // finish, the cancel, the box and seals that close it, and the extra volume
 // that takes its shortfall. Every operation that writes more than one
 // statement is one transaction.
+//
+// The class is written in three files:
+//  - uTSaidaVolume.cpp: the record, its lookup and related entities, the
+//    status under its lock, status changes, history and audit;
+//  - uTSaidaVolumeConferencia.cpp: the checking operations (start, counts,
+//    product lookup, lists, lot split, finishes, pendencies, cancels);
+//  - uTSaidaVolumeVinculos.cpp: the box, the seals and the extra volume.
 class TSaidaVolume : public TPadrao {
 public:
     TSaidaVolume();

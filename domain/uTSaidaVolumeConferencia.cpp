@@ -38,11 +38,10 @@ const QString kCodigoLotes = QStringLiteral("Informe esse Código: Orvik_038/038
 
 TPacoteDados ListarDoVolume(TQuery& pQuery, qint64 pVolume)
 {
-    pQuery.Fechar();
-    pQuery.Param(QStringLiteral("pCdVolume"), pVolume);
-    pQuery.Abrir();
-    TPacoteDados pacote = pQuery.Pacote();
-    pQuery.Fechar();
+    auto q = pQuery.Usar();
+    q->Param(QStringLiteral("pCdVolume"), pVolume);
+    q->Abrir();
+    TPacoteDados pacote = q->Pacote();
     return pacote;
 }
 
@@ -101,12 +100,10 @@ void TSaidaVolume::IniciarReconferencia(THistorico& pHistorico)
 
 bool TSaidaVolume::ValidarUsuarioConferencia(int pCodigoUsuario)
 {
-    TQuery& q = dmSaidaVolume->qryValidarUsuarioConferencia;
-    q.Fechar();
-    q.Param(QStringLiteral("pCdVolume"), FCodigo).Param(QStringLiteral("pCdUsuario"), pCodigoUsuario);
-    q.Abrir();
-    const bool conferiu = q.Campo(QStringLiteral("Quantidade")).AsInteger() > 0;
-    q.Fechar();
+    auto q = dmSaidaVolume->qryValidarUsuarioConferencia.Usar();
+    q->Param(QStringLiteral("pCdVolume"), FCodigo).Param(QStringLiteral("pCdUsuario"), pCodigoUsuario);
+    q->Abrir();
+    const bool conferiu = q->Campo(QStringLiteral("Quantidade")).AsInteger() > 0;
     return conferiu;
 }
 
@@ -122,10 +119,9 @@ void TSaidaVolume::GravarContagem(const TContagemLote& pContagem)
 
 int TSaidaVolume::GravarContagensSeIguais(const TContagemLote* pContagens, size_t pQuantas)
 {
-    TQuery& q = pQuantas == 2 ? dmSaidaVolume->qryConferirDoisItensSeIguais : dmSaidaVolume->qryConferirItemSeIgual;
-    TFecharAoSair fechar{q};
+    auto q = (pQuantas == 2 ? dmSaidaVolume->qryConferirDoisItensSeIguais : dmSaidaVolume->qryConferirItemSeIgual).Usar();
     const TContagemLote& a = pContagens[0];
-    q.Param(QStringLiteral("pCdVolume"), FCodigo)
+    q->Param(QStringLiteral("pCdVolume"), FCodigo)
         .Param(QStringLiteral("pCdLote1"), a.Lote)
         .Param(QStringLiteral("pCdEstoqueTipo1"), a.EstoqueTipo)
         .Param(QStringLiteral("pCdEndereco1"), a.Endereco)
@@ -133,30 +129,28 @@ int TSaidaVolume::GravarContagensSeIguais(const TContagemLote* pContagens, size_
         .Param(QStringLiteral("pQtAnterior1"), a.Anterior);
     if (pQuantas == 2) {
         const TContagemLote& b = pContagens[1];
-        q.Param(QStringLiteral("pCdLote2"), b.Lote)
+        q->Param(QStringLiteral("pCdLote2"), b.Lote)
             .Param(QStringLiteral("pCdEstoqueTipo2"), b.EstoqueTipo)
             .Param(QStringLiteral("pCdEndereco2"), b.Endereco)
             .Param(QStringLiteral("pQtConferida2"), b.Quantidade)
             .Param(QStringLiteral("pQtAnterior2"), b.Anterior);
     }
-    q.Abrir();
+    q->Abrir();
     int escritas = 0;
-    for (; !q.Eof(); q.Proximo())
+    for (; !q->Eof(); q->Proximo())
         ++escritas;
     return escritas;
 }
 
 bool TSaidaVolume::LinhaNaoGravada(const TContagemLote& pContagem)
 {
-    TQuery& q = dmSaidaVolume->qryContagemLote;
-    TFecharAoSair fechar{q};
-    q.Fechar();
-    q.Param(QStringLiteral("pCdVolume"), FCodigo)
+    auto q = dmSaidaVolume->qryContagemLote.Usar();
+    q->Param(QStringLiteral("pCdVolume"), FCodigo)
         .Param(QStringLiteral("pCdLote"), pContagem.Lote)
         .Param(QStringLiteral("pCdEstoqueTipo"), pContagem.EstoqueTipo)
         .Param(QStringLiteral("pCdEndereco"), pContagem.Endereco);
-    q.Abrir();
-    return !q.Eof() && q.Campo(QStringLiteral("qtConferida")).AsInteger() != pContagem.Quantidade;
+    q->Abrir();
+    return !q->Eof() && q->Campo(QStringLiteral("qtConferida")).AsInteger() != pContagem.Quantidade;
 }
 
 // The counts go only into a check still in progress; a failure is shown after
@@ -220,17 +214,15 @@ QString ChaveDoCodigo(const QString& pCodigo)
 
 void TSaidaVolume::CarregarCodigos()
 {
-    TQuery& q = dmSaidaVolume->qryListarCodigosConferencia;
-    TFecharAoSair fechar{q};
-    q.Fechar();
-    q.Param(QStringLiteral("pCdVolume"), FCodigo);
-    q.Abrir();
+    auto q = dmSaidaVolume->qryListarCodigosConferencia.Usar();
+    q->Param(QStringLiteral("pCdVolume"), FCodigo);
+    q->Abrir();
     FCodigos.clear();
-    for (; !q.Eof(); q.Proximo()) {
-        const QString codigo = q.Campo(QStringLiteral("nmEAN")).AsString();
-        FCodigos[ChaveDoCodigo(codigo)].push_back({codigo, q.Campo(QStringLiteral("cdProduto")).AsInt64(),
-                                                   q.Campo(QStringLiteral("nmProduto")).AsString(),
-                                                   q.Campo(QStringLiteral("qtEAN")).AsInteger()});
+    for (; !q->Eof(); q->Proximo()) {
+        const QString codigo = q->Campo(QStringLiteral("nmEAN")).AsString();
+        FCodigos[ChaveDoCodigo(codigo)].push_back({codigo, q->Campo(QStringLiteral("cdProduto")).AsInt64(),
+                                                   q->Campo(QStringLiteral("nmProduto")).AsString(),
+                                                   q->Campo(QStringLiteral("qtEAN")).AsInteger()});
     }
     // The lookup takes, among a barcode's products, the fewest units, then
     // the lowest product code.
@@ -384,12 +376,11 @@ void TSaidaVolume::InserirReservasConferidas() { TEstoqueReserva::InserirVolumeC
 // the volume could be neither counted nor finished, only cancelled.
 int TSaidaVolume::CriarLinhasConferencia()
 {
-    TQuery& q = dmSaidaVolume->qryIniciarConferencia;
-    TFecharAoSair fechar{q};
-    q.Param(QStringLiteral("pCdVolume"), FCodigo);
-    q.Abrir();
+    auto q = dmSaidaVolume->qryIniciarConferencia.Usar();
+    q->Param(QStringLiteral("pCdVolume"), FCodigo);
+    q->Abrir();
     int linhas = 0;
-    for (; !q.Eof(); q.Proximo())
+    for (; !q->Eof(); q->Proximo())
         ++linhas;
     return linhas;
 }
@@ -405,13 +396,10 @@ void TSaidaVolume::ExigirItensParaConferir(int pLinhas)
 // cancelled or never started is refused before anything is written.
 void TSaidaVolume::ExigirItensEmConferencia()
 {
-    TQuery& q = dmSaidaVolume->qryContarConferencia;
-    q.Fechar();
-    q.Param(QStringLiteral("pCdVolume"), FCodigo);
-    q.Abrir();
-    const int linhas = q.Campo(QStringLiteral("Quantidade")).AsInteger();
-    q.Fechar();
-    if (linhas == 0)
+    auto q = dmSaidaVolume->qryContarConferencia.Usar();
+    q->Param(QStringLiteral("pCdVolume"), FCodigo);
+    q->Abrir();
+    if (q->Campo(QStringLiteral("Quantidade")).AsInteger() == 0)
         throw EErro(Refusa("Este Volume não possui itens em Conferência."));
 }
 
@@ -507,18 +495,15 @@ void TSaidaVolume::RegistrarPendencias(bool pReconferencia)
 // second finish sees the first one's.
 void TSaidaVolume::ExigirLacresSoDoVolume()
 {
-    TQuery& bloquear = dmSaidaVolume->qryBloquearLacres;
-    bloquear.Fechar();
-    bloquear.Param(QStringLiteral("pCdVolume"), FCodigo);
-    bloquear.Abrir();
-    bloquear.Fechar();
-    TQuery& q = dmSaidaVolume->qryLacresEmOutrosVolumes;
-    q.Fechar();
-    q.Param(QStringLiteral("pCdVolume"), FCodigo);
-    q.Abrir();
-    const int emOutros = q.Campo(QStringLiteral("Quantidade")).AsInteger();
-    q.Fechar();
-    if (emOutros > 0)
+    {
+        auto bloquear = dmSaidaVolume->qryBloquearLacres.Usar();
+        bloquear->Param(QStringLiteral("pCdVolume"), FCodigo);
+        bloquear->Abrir();
+    }
+    auto q = dmSaidaVolume->qryLacresEmOutrosVolumes.Usar();
+    q->Param(QStringLiteral("pCdVolume"), FCodigo);
+    q->Abrir();
+    if (q->Campo(QStringLiteral("Quantidade")).AsInteger() > 0)
         throw ERecusa(QStringLiteral("Operação inválida!\rExistem lacres vinculados a outros Volumes."));
 }
 

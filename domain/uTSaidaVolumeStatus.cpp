@@ -5,16 +5,12 @@
 
 std::unique_ptr<TSaidaVolumeStatus> TSaidaVolumeStatus::PegarStatus(int pCodigo)
 {
-    TQuery& q = dmSaidaVolumeStatus->qryPegarStatus;
-    q.Fechar();
-    q.Param(QStringLiteral("pCdVolumeStatus"), pCodigo);
-    q.Abrir();
-    if (q.Eof()) {
-        q.Fechar();
+    auto q = dmSaidaVolumeStatus->qryPegarStatus.Usar();
+    q->Param(QStringLiteral("pCdVolumeStatus"), pCodigo);
+    q->Abrir();
+    if (q->Eof())
         throw EErro(QStringLiteral("Código do Status do Volume inválido!"));
-    }
-    auto status = std::make_unique<TSaidaVolumeStatus>(q.Campo(QStringLiteral("cdVolumeStatus")).AsInteger(),
-                                                       q.Campo(QStringLiteral("nmVolumeStatus")).AsString());
-    q.Fechar();
+    auto status = std::make_unique<TSaidaVolumeStatus>(q->Campo(QStringLiteral("cdVolumeStatus")).AsInteger(),
+                                                       q->Campo(QStringLiteral("nmVolumeStatus")).AsString());
     return status;
 }

@@ -25,12 +25,12 @@ void TSaidaVolume::VincularCaixa(std::unique_ptr<TCaixa> pCaixa)
         // Guard: "the box the volume already has" is the box stored now, under
         // the volume's lock; another station may have moved the volume to
         // another box since this one read it.
-        TQuery& atual = dmSaidaVolume->qryCaixaDoVolume;
-        atual.Fechar();
-        atual.Param(QStringLiteral("pCdVolume"), FCodigo);
-        atual.Abrir();
-        const qint64 caixaAtual = atual.Eof() ? 0 : atual.Campo(QStringLiteral("cdCaixa")).AsInt64();
-        atual.Fechar();
+        const qint64 caixaAtual = [&] {
+            auto atual = dmSaidaVolume->qryCaixaDoVolume.Usar();
+            atual->Param(QStringLiteral("pCdVolume"), FCodigo);
+            atual->Abrir();
+            return atual->Eof() ? 0 : atual->Campo(QStringLiteral("cdCaixa")).AsInt64();
+        }();
         const bool outraCaixa = caixaAtual == 0 || caixaAtual != caixa;
         const int status = pUnidade.BloquearCaixa(caixa);
         // Guard: a box in use, or travelling with a volume on its way to the
@@ -55,12 +55,10 @@ void TSaidaVolume::VincularCaixa(std::unique_ptr<TCaixa> pCaixa)
 
 bool TSaidaVolume::ValidarLacre(const QString& pNumeroLacre)
 {
-    TQuery& q = dmSaidaVolume->qryValidarLacre;
-    q.Fechar();
-    q.Param(QStringLiteral("pNrLacre"), pNumeroLacre);
-    q.Abrir();
-    const bool livre = q.Campo(QStringLiteral("Quantidade")).AsInteger() == 0;
-    q.Fechar();
+    auto q = dmSaidaVolume->qryValidarLacre.Usar();
+    q->Param(QStringLiteral("pNrLacre"), pNumeroLacre);
+    q->Abrir();
+    const bool livre = q->Campo(QStringLiteral("Quantidade")).AsInteger() == 0;
     return livre;
 }
 
@@ -104,26 +102,28 @@ QString TSaidaVolume::CriarVolumeExtra(THistorico& pHistorico, int pCodigoStatus
         const int status = Bloquear(pUnidade);
         ExigirEmConferencia(status);
         ExigirMesmaConferencia(status);
-        TQuery& contar = dmSaidaVolume->qryListarConferenciaLotes;
-        contar.Fechar();
-        contar.Param(QStringLiteral("pCdVolume"), FCodigo);
-        contar.Abrir();
         bool algumConferido = false;
-        for (; !contar.Eof() && !algumConferido; contar.Proximo())
-            algumConferido = contar.Campo(QStringLiteral("qtConferida")).AsInteger() > 0;
-        contar.Fechar();
+        {
+            auto contar = dmSaidaVolume->qryListarConferenciaLotes.Usar();
+            contar->Param(QStringLiteral("pCdVolume"), FCodigo);
+            contar->Abrir();
+            for (; !contar->Eof() && !algumConferido; contar->Proximo())
+                algumConferido = contar->Campo(QStringLiteral("qtConferida")).AsInteger() > 0;
+        }
         if (!algumConferido)
             throw EErro(QStringLiteral("Operação inválida! Não é permitida a criação de volumes vazios."));
 
         // MAX + 1 under the transaction's lock: two stations never take the
         // same code or number.
-        TQuery& proximo = dmSaidaVolume->qryProximoVolume;
-        proximo.Fechar();
-        proximo.Param(QStringLiteral("pCdSaida"), FCodigoSaida);
-        proximo.Abrir();
-        const qint64 novo = proximo.Campo(QStringLiteral("cdVolume")).AsInt64();
-        const int numero = proximo.Campo(QStringLiteral("nrVolume")).AsInteger();
-        proximo.Fechar();
+        qint64 novo = 0;
+        int numero = 0;
+        {
+            auto proximo = dmSaidaVolume->qryProximoVolume.Usar();
+            proximo->Param(QStringLiteral("pCdSaida"), FCodigoSaida);
+            proximo->Abrir();
+            novo = proximo->Campo(QStringLiteral("cdVolume")).AsInt64();
+            numero = proximo->Campo(QStringLiteral("nrVolume")).AsInteger();
+        }
 
         auto paraNovo = [&](TQuery& q) {
             q.Param(QStringLiteral("pCdVolumeNovo"), novo).Param(QStringLiteral("pNrVolumeNovo"), numero);

@@ -15,11 +15,10 @@ namespace {
 
 int LerInteiroBloqueado(TQuery& pQuery, const QString& pParametro, qint64 pCodigo, const QString& pColuna)
 {
-    pQuery.Fechar();
-    pQuery.Param(pParametro, pCodigo);
-    pQuery.Abrir();
-    const int valor = pQuery.Eof() ? 0 : pQuery.Campo(pColuna).AsInteger();
-    pQuery.Fechar();
+    auto q = pQuery.Usar();
+    q->Param(pParametro, pCodigo);
+    q->Abrir();
+    const int valor = q->Eof() ? 0 : q->Campo(pColuna).AsInteger();
     return valor;
 }
 

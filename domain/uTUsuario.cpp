@@ -29,13 +29,11 @@ void TUsuario::SetPerfil(std::unique_ptr<TUsuarioPerfil> p)
 
 TPacoteDados TUsuario::Pesquisar(const QString& pCodigo, const QString& pNome)
 {
-    TQuery& q = dmUsuario->qryPesquisar;
-    q.Fechar();
-    q.Param(QStringLiteral("pCdUsuario"), OuCoringa(pCodigo))
+    auto q = dmUsuario->qryPesquisar.Usar();
+    q->Param(QStringLiteral("pCdUsuario"), OuCoringa(pCodigo))
         .Param(QStringLiteral("pNmUsuario"), QLatin1Char('%') + OuCoringa(pNome) + QLatin1Char('%'));
-    q.Abrir();
-    TPacoteDados pacote = q.Pacote();
-    q.Fechar();
+    q->Abrir();
+    TPacoteDados pacote = q->Pacote();
     return pacote;
 }
 
@@ -56,12 +54,12 @@ std::unique_ptr<TUsuario> TUsuario::PegarUsuario(int pCodigo)
         usuario->Status()->SetCodigo(valor("cdUsuarioStatus").toInt());
         usuario->Status()->SetNome(valor("nmUsuarioStatus").toString());
 
-        TQuery& q = dmUsuario->qryPegarSenha;
-        q.Fechar();
-        q.Param(QStringLiteral("pCdUsuario"), pCodigo);
-        q.Abrir();
-        usuario->SetSenha(EmbaralharTexto(q.Campo(QStringLiteral("Senha")).AsString()));
-        q.Fechar();
+        {
+            auto q = dmUsuario->qryPegarSenha.Usar();
+            q->Param(QStringLiteral("pCdUsuario"), pCodigo);
+            q->Abrir();
+            usuario->SetSenha(EmbaralharTexto(q->Campo(QStringLiteral("Senha")).AsString()));
+        }
 
         usuario->CarregarFuncoes();
     });
@@ -70,12 +68,10 @@ std::unique_ptr<TUsuario> TUsuario::PegarUsuario(int pCodigo)
 
 void TUsuario::CarregarFuncoes()
 {
-    TQuery& q = dmUsuario->qryListarFuncoes;
-    q.Fechar();
-    q.Param(QStringLiteral("pCdUsuario"), FCodigo);
-    q.Abrir();
-    FFuncoes = q.Pacote();
-    q.Fechar();
+    auto q = dmUsuario->qryListarFuncoes.Usar();
+    q->Param(QStringLiteral("pCdUsuario"), FCodigo);
+    q->Abrir();
+    FFuncoes = q->Pacote();
 }
 
 bool TUsuario::TemFuncao(int pCodigoFuncao) const
@@ -96,43 +92,35 @@ void TUsuario::ValidarAcesso(int pCodigoModulo, const QString& pSenha) const
     if (FStatus->Codigo() == suInativo)
         throw EErro(QStringLiteral("Usuário inativo!\rO usuário informado está com o seu acesso inativado!"));
 
-    TQuery& q = dmUsuario->qryValidarModulo;
-    q.Fechar();
-    q.Param(QStringLiteral("pCdUsuario"), FCodigo).Param(QStringLiteral("pCdModulo"), pCodigoModulo);
-    q.Abrir();
-    const bool permitido = !q.Eof();
-    q.Fechar();
-    if (!permitido)
+    auto q = dmUsuario->qryValidarModulo.Usar();
+    q->Param(QStringLiteral("pCdUsuario"), FCodigo).Param(QStringLiteral("pCdModulo"), pCodigoModulo);
+    q->Abrir();
+    if (q->Eof())
         throw EErro(QStringLiteral("Acesso não permitido!\rO usuário informado não tem permissão para acessar este Módulo."));
 }
 
 void TUsuario::AlterarSenha(int pCodigo, const QString& pNovaSenha)
 {
-    TQuery& q = dmUsuario->qryAlterarSenha;
-    q.Fechar();
-    q.Param(QStringLiteral("pNovaSenha"), EmbaralharTexto(pNovaSenha)).Param(QStringLiteral("pCdUsuario"), pCodigo);
-    q.Executar();
+    auto q = dmUsuario->qryAlterarSenha.Usar();
+    q->Param(QStringLiteral("pNovaSenha"), EmbaralharTexto(pNovaSenha)).Param(QStringLiteral("pCdUsuario"), pCodigo);
+    q->Executar();
     // A user removed meanwhile must not be told the change succeeded. SQL
     // Server sends no count of changed rows (NOCOUNT), so the row is read back.
-    TQuery& gravada = dmUsuario->qryPegarSenha;
-    gravada.Fechar();
-    TFecharAoSair fechar{gravada};
-    gravada.Param(QStringLiteral("pCdUsuario"), pCodigo);
-    gravada.Abrir();
-    if (gravada.Eof())
+    auto gravada = dmUsuario->qryPegarSenha.Usar();
+    gravada->Param(QStringLiteral("pCdUsuario"), pCodigo);
+    gravada->Abrir();
+    if (gravada->Eof())
         FalharBusca("TUsuario", kNaoEncontrado);
 }
 
 QString TUsuario::ServerBD()
 {
-    TQuery& q = dmUsuario->QryVersaoBD;
-    q.Fechar();
-    q.Abrir();
+    auto q = dmUsuario->QryVersaoBD.Usar();
+    q->Abrir();
     const QString quebra = QStringLiteral("\r\n");
     const QString texto = QStringLiteral("Servidor: ") + dmUsuario->ServerBD() + quebra
-                          + q.Campo(QStringLiteral("Versao")).AsString() + quebra
-                          + q.Campo(QStringLiteral("Nivel")).AsString() + QStringLiteral("  ")
-                          + q.Campo(QStringLiteral("Edicao")).AsString();
-    q.Fechar();
+                          + q->Campo(QStringLiteral("Versao")).AsString() + quebra
+                          + q->Campo(QStringLiteral("Nivel")).AsString() + QStringLiteral("  ")
+                          + q->Campo(QStringLiteral("Edicao")).AsString();
     return texto;
 }

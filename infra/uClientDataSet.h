@@ -130,6 +130,10 @@ public:
     bool Eof() const { return FEof; }
     bool Localizar(const QString& pCampo, const QVariant& pValor);
 
+    // Every row, whatever the view (filter, detail link, order): TLinha(this, i)
+    // for i below this reads them in insertion order.
+    int QuantidadeLinhas() const { return int(FLinhas.size()); }
+
     // The row at a position of the view, or the current row.
     TLinha Linha(int pPosicao) const;
     TLinha LinhaAtual() const { return Linha(FPosicao); }

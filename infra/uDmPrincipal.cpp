@@ -514,10 +514,11 @@ void TdmPrincipal::SincronizarDataHora()
 {
     if (FParametros.EhSqlite())
         return;
-    qryData.Fechar();
-    qryData.Abrir();
-    const QDateTime agora = qryData.Campo(QStringLiteral("Data")).AsDateTime();
-    qryData.Fechar();
+    const QDateTime agora = [this] {
+        auto q = qryData.Usar();
+        q->Abrir();
+        return q->Campo(QStringLiteral("Data")).AsDateTime();
+    }();
     AjustadorRelogio()(agora);  // refused by the system: the station goes on with its own clock
 }
 
@@ -613,12 +614,11 @@ std::optional<QString> TdmPrincipal::AutorizarNovaVersao(int pCdModulo, const QS
 {
     qryAtualizarVersao.Param(QStringLiteral("pCdModulo"), pCdModulo).Param(QStringLiteral("pVersao"), pVersao);
     qryAtualizarVersao.Executar();
-    QryAutorizhedNewVersion.Fechar();
-    QryAutorizhedNewVersion.Param(QStringLiteral("pCdModulo"), pCdModulo);
-    QryAutorizhedNewVersion.Abrir();
+    auto q = QryAutorizhedNewVersion.Usar();
+    q->Param(QStringLiteral("pCdModulo"), pCdModulo);
+    q->Abrir();
     std::optional<QString> versao;
-    if (!QryAutorizhedNewVersion.Eof())
-        versao = QryAutorizhedNewVersion.Campo(QStringLiteral("Versao")).AsString();
-    QryAutorizhedNewVersion.Fechar();
+    if (!q->Eof())
+        versao = q->Campo(QStringLiteral("Versao")).AsString();
     return versao;
 }

@@ -289,6 +289,8 @@ void TQuery::Fechar()
     FLidas = 0;
 }
 
+TUsoQuery TQuery::Usar() { return TUsoQuery(*this); }
+
 void TQuery::Proximo()
 {
     if (!FNaLinha)

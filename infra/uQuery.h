@@ -11,6 +11,7 @@
 
 class QSqlQuery;
 class TDialeto;
+class TUsoQuery;
 
 enum class TConexao { Principal, Secundaria };
 
@@ -46,6 +47,9 @@ public:
     // on one: read the row instead.
     void Executar();
     void Fechar();
+    // The statement for use within the caller's scope, closed at its end:
+    // auto q = dmX->qryY.Usar(); q->Param(...); q->Abrir(); ...
+    [[nodiscard]] TUsoQuery Usar();
 
     bool Ativo() const { return FAtivo; }
     bool Eof() const { return !FNaLinha; }
@@ -75,10 +79,22 @@ private:
     int FLidas = 0;
 };
 
-// Statements are reused: this closes one on every way out of a scope.
-struct TFecharAoSair {
-    TQuery& Query;
-    ~TFecharAoSair() { Query.Fechar(); }
+// A statement used within a scope. Statements are reused, so the use takes it
+// closed and closes it again on every way out of the scope, an exception's
+// included: no cursor stays open on the connection, and the next use starts
+// clean.
+class TUsoQuery {
+public:
+    explicit TUsoQuery(TQuery& pQuery) : FQuery(pQuery) { FQuery.Fechar(); }
+    ~TUsoQuery() { FQuery.Fechar(); }
+    TUsoQuery(const TUsoQuery&) = delete;
+    TUsoQuery& operator=(const TUsoQuery&) = delete;
+
+    TQuery* operator->() const { return &FQuery; }
+    TQuery& operator*() const { return FQuery; }
+
+private:
+    TQuery& FQuery;
 };
 
 // Turns ":name" placeholders outside quotes and comments into "?" and returns

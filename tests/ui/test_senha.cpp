@@ -1,8 +1,10 @@
 #include "infra/uAplicacao.h"
 #include "infra/uFuncoes.h"
 #include "tests/ui/uEstacaoTeste.h"
+#include "ui/shell/uDialogosUsuario.h"
 #include "ui/users/uFrmLogin.h"
 #include "ui/users/uFrmUsuarioAlterarSenha.h"
+#include "ui/users/uUsuarios.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -123,4 +125,26 @@ TEST_F(AlterarSenha, PrimeiroAcessoComTrocaFeitaSegue)
     EXPECT_EQ(principal.Usuario()->Senha(), "b9");
     EXPECT_TRUE(FPrompts->Textos("pergunta").isEmpty());
     EXPECT_FALSE(Aplicacao::TerminoSolicitado());
+}
+
+// The base windows reach the users' dialogs through a seam the main window
+// fills. Left empty, nobody logs in or authorises, and the password change
+// ends the station instead of letting a default password through.
+TEST_F(AlterarSenha, SemOsDialogosInstaladosNinguemEntra)
+{
+    TfrmPrincipal& principal = Principal();
+    struct TReinstalar {
+        ~TReinstalar() { Usuarios::Instalar(); }
+    } reinstalar;
+    DefinirDialogosUsuario({});
+
+    principal.EfetuarLogin();
+    EXPECT_EQ(principal.Usuario(), nullptr);
+    EXPECT_TRUE(Aplicacao::TerminoSolicitado());
+
+    Aplicacao::RedefinirTermino();
+    principal.DefinirUsuario(TUsuario::PegarUsuario(13));  // BRUNO, still on the default password
+    principal.AlterarSenha();
+    EXPECT_TRUE(Aplicacao::TerminoSolicitado());
+    EXPECT_EQ(AbrirAutorizacao(&principal), nullptr);
 }

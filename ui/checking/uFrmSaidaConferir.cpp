@@ -1,6 +1,7 @@
 #include "ui/checking/uFrmSaidaConferir.h"
 
 #include "domain/uCodigos.h"
+#include "domain/uRegrasConferencia.h"
 #include "domain/uTCaixa.h"
 #include "domain/uTCaixaTipo.h"
 #include "domain/uTCliente.h"
@@ -474,58 +475,49 @@ void TfrmSaidaConferir::LerVolume(const QString& pCodigo)
     }
 }
 
+// What the volume's status asks before its check begins (AberturaVolume);
+// the window shows the refusals and asks the questions.
 void TfrmSaidaConferir::ValidarStatusVolume()
 {
-    switch (const int status = vgVolume->CodigoStatus()) {
-    case svProcessado:
-    case svRegistradoExpedicao:
-    case svCarregado:
-    case svEmTransito:
-    case svEntregue:
-    case svCancelado:
+    switch (AberturaVolume(vgVolume->CodigoStatus()).Exigencia) {
+    case TExigenciaAbertura::Recusada:
         GerarErro(QStringLiteral("Operação inválida!\rEste Volume não pode ser conferido. Seu status atual é: ")
-                  + (vgVolume->Status() ? vgVolume->Status()->Nome().toUpper() : QString::number(status)));
-    case svEtiquetaImpressa:
+                  + (vgVolume->Status() ? vgVolume->Status()->Nome().toUpper()
+                                        : QString::number(vgVolume->CodigoStatus())));
+    case TExigenciaAbertura::SomenteCaixaFechada:
         if (!vgVolume->CaixaFechada())
             GerarErro(QStringLiteral("Operação inválida!\rEste Volume não foi Inicializado!"));
         break;
-    case svEmSeparacao:
+    case TExigenciaAbertura::SeparacaoEmAndamento:
         if (PegarParametro(QStringLiteral("saiRegistrarSeparacao")) == QLatin1String("1")
             || (vgVolume->Saida() && vgVolume->Saida()->Tipo() && vgVolume->Saida()->Tipo()->Codigo() == tsCrossDocking))
             GerarErro(QStringLiteral("Operação não permitida!\rEste Volume não pode ser conferido. A Separação deste "
                                      "volume precisa ser finalizada antes da Conferência."));
         SolicitarCaixa();
         break;
-    case svSeparado: SolicitarCaixa(); break;
-    case svEmConferencia: ValidarConferenciaIniciada(); break;
-    case svConferido:
-    case svEmReconferencia:
-    case svReconferido:
+    case TExigenciaAbertura::Caixa: SolicitarCaixa(); break;
+    case TExigenciaAbertura::ConferenciaIniciada: ValidarConferenciaIniciada(); break;
+    case TExigenciaAbertura::Reconferencia:
         ValidarReconferencia();
         SolicitarCaixa();
         break;
-    default: break;
+    case TExigenciaAbertura::Nenhuma: break;
     }
 }
 
+// The status may have changed since ValidarStatusVolume read it (a restarted
+// check was cancelled): the decision is read again from the volume as it is.
 void TfrmSaidaConferir::IniciarConferencia()
 {
-    switch (vgVolume->CodigoStatus()) {
-    case svEtiquetaImpressa:
-    case svEmSeparacao:
-    case svSeparado:
-        vgVolume->IniciarConferencia(*vgHistorico);
-        vgModoOperacao = moConferencia;
-        break;
-    case svEmConferencia: vgModoOperacao = moConferencia; break;
-    case svConferido:
-    case svReconferido:
+    const TAberturaVolume abertura = AberturaVolume(vgVolume->CodigoStatus());
+    if (abertura.Ciclo == TCicloAbertura::Nenhum)
+        return;
+    const bool reconferencia = abertura.Ciclo == TCicloAbertura::Reconferencia;
+    if (abertura.Iniciar && reconferencia)
         vgVolume->IniciarReconferencia(*vgHistorico);
-        vgModoOperacao = moReconferencia;
-        break;
-    case svEmReconferencia: vgModoOperacao = moReconferencia; break;
-    default: break;
-    }
+    else if (abertura.Iniciar)
+        vgVolume->IniciarConferencia(*vgHistorico);
+    vgModoOperacao = reconferencia ? moReconferencia : moConferencia;
 }
 
 void TfrmSaidaConferir::LerParametros()
@@ -676,7 +668,7 @@ void TfrmSaidaConferir::actCancelarExecute()
                              TIcone::Aviso, false))
         return;
     PrepararHistorico();
-    if (vgVolume->CodigoStatus() != svEmConferencia || vgModoOperacao == moReconferencia) {
+    if (CancelaReconferencia(vgVolume->CodigoStatus(), vgModoOperacao == moReconferencia)) {
         // The box the volume had when the re-check began goes back to it,
         // unless another volume took it meanwhile: the volume then keeps the
         // box it has, and the re-check is still cancelled.

@@ -23,6 +23,18 @@ enum TModoOperacao { moConferencia = 0, moReconferencia = 1 };
 // The operator's working screen: scan a volume's label, then every product
 // in it. Each scan is checked against what the volume must hold and its
 // count stored at once; the product list shows the progress by colour.
+//
+// The class is written in three files:
+//  - uFrmSaidaConferir.cpp: building the screen, its states and keys, the
+//    volume scan (LerVolume and the checks of the volume's status), the lists'
+//    reload, F3, F7 and Ctrl+F12;
+//  - uFrmSaidaConferirProduto.cpp: the product scan (LerProduto, the units,
+//    the lots' counts, the divergences and the lists' edit after it);
+//  - uFrmSaidaConferirFinalizacao.cpp: the meters and F10's finish.
+// The rules these follow (how a status opens, the units of a scan, the
+// over-count, the spread over lots, the pending rows) are plain functions in
+// domain/uRegrasConferencia.h; the meters' arithmetic is in
+// uIndicadoresConferencia.h.
 class TfrmSaidaConferir : public TfrmPadrao {
     Q_OBJECT
 
@@ -80,6 +92,7 @@ protected:
     void LiberarObjetos() override;
 
 private:
+    // uFrmSaidaConferir.cpp
     void CriarControles();
     void CriarDataSets();
     void CriarAcoes();
@@ -91,23 +104,12 @@ private:
     void ValidarReconferencia();
     void SolicitarCaixa();
     void ExibirVolume();
-    // After a scan: only the scanned product's rows, edited in place with
-    // the counts the scan wrote (colours, totals); the whole lists when they
-    // no longer match.
-    void AtualizarProduto(qint64 pCodigoProduto, const std::vector<TContagemLote>& pContagens);
     void ReiniciarQuantidade();
     [[noreturn]] void AbortarConferencia();
-
-    // The lot totals the scan stored.
-    std::vector<TContagemLote> ConferirLotes(qint64 pQuantidade);
-    void RegistrarDivergencia(int pTipo, qint64 pCodigoProduto);
-    void LocalizarProduto();
-    qint64 QuantidadeDaLeitura() const;
 
     void actInformarQuantidadeExecute();
     void actAjustarLoteExecute();
     void actCancelarExecute();
-    void actFinalizarExecute();
     void edtCodigoProdutoChange();
 
     void FocarProduto();
@@ -115,15 +117,32 @@ private:
     void AjustarColunas();
     QVariant CorDaLinha(const TLinha& pLinha) const;
 
-    // Meters and finishing (uFrmSaidaConferirFinalizacao.cpp).
+    // uFrmSaidaConferirProduto.cpp (and LerProduto above)
+    // Looks the code up, checks its units and stores their spread over the
+    // lots; throws with the operator's message when the scan is refused.
+    void ConferirProduto(const QString& pCodigo);
+    // The scanned product's row, now the grid's current one.
+    TLinha LocalizarProduto();
+    qint64 QuantidadeDaLeitura(const TLinha& pProduto) const;
+    // The lot totals the scan stored.
+    std::vector<TContagemLote> ConferirLotes(qint64 pQuantidade);
+    void RegistrarDivergencia(int pTipo, qint64 pCodigoProduto);
+    // After a scan: only the scanned product's rows, edited in place with
+    // the counts the scan wrote (colours, totals); the whole lists when they
+    // no longer match.
+    void AtualizarProduto(qint64 pCodigoProduto, const std::vector<TContagemLote>& pContagens);
+
+    // uFrmSaidaConferirFinalizacao.cpp: meters and finishing.
     void CriarMedidores(QLayout* pLayout);
     void LimparMedidores();
     void AtualizarEficiencia();
     void AtualizarProdutividade();
     void tmrProdutividadeTimer();
-    void FiltrarPendentes();
-    bool AlgumConferido();
-    void RegistrarPendencias();
+    void actFinalizarExecute();
+    // The list narrowed to its pending rows, as the finish dialog and the
+    // pendency report show it.
+    void MostrarPendentes();
+    void RegistrarPendencias(const std::vector<qint64>& pProdutos);
     void ImprimirPendencias();
     void FinalizarComPendencia();
     void CriarNovoVolume();

@@ -2,6 +2,7 @@
 // complete volume is registered at once; pendencies are printed, finished
 // short, or moved to a new volume of the same order.
 #include "domain/uCodigos.h"
+#include "domain/uRegrasConferencia.h"
 #include "domain/uTCaixaTipo.h"
 #include "domain/uTSaida.h"
 #include "domain/uTSaidaVolume.h"
@@ -120,6 +121,8 @@ void TfrmSaidaConferir::AtualizarProdutividade()
 
 // ------------------------------------------------------------------ finishing
 
+// The decisions come from the whole list (PendenciasDoVolume); the list then
+// shows only the pending rows, for the operator and the pendency report.
 void TfrmSaidaConferir::actFinalizarExecute()
 {
     if (!vgVolume)
@@ -128,9 +131,10 @@ void TfrmSaidaConferir::actFinalizarExecute()
     if (!Prompts().Perguntar(QStringLiteral("Deseja FINALIZAR a conferência do Volume?"), QStringLiteral("Confirmação"),
                              TIcone::Pergunta, true))
         return;
+    const TPendenciasVolume pendencias = PendenciasDoVolume(*cdsProdutos);
     TSemFiltroAoSair semFiltro(*cdsProdutos);
-    FiltrarPendentes();
-    if (cdsProdutos->Vazio()) {
+    MostrarPendentes();
+    if (pendencias.Produtos.empty()) {
         SolicitarLacres();
         RegistrarFinalizacao();
         return;
@@ -143,12 +147,12 @@ void TfrmSaidaConferir::actFinalizarExecute()
     if (dialogo.exec() != QDialog::Accepted)
         return;
     const int opcao = dialogo.OpcaoSelecionada();
-    if (opcao != TfrmSaidaConferirFinalizar::opImprimirPendencias && !AlgumConferido())
+    if (opcao != TfrmSaidaConferirFinalizar::opImprimirPendencias && !pendencias.AlgumConferido)
         GerarErro(QStringLiteral("Operação inválida!\rNão é permitida a criação de volumes vazios."));
     // Printing records the pendencies now; finishing short records them in
     // the finish's own step, so that a refused finish charges nobody.
     if (opcao == TfrmSaidaConferirFinalizar::opImprimirPendencias)
-        RegistrarPendencias();
+        RegistrarPendencias(pendencias.Produtos);
     switch (opcao) {
     case TfrmSaidaConferirFinalizar::opImprimirPendencias: ImprimirPendencias(); break;
     case TfrmSaidaConferirFinalizar::opFinalizarComPendencias: FinalizarComPendencia(); break;
@@ -157,28 +161,16 @@ void TfrmSaidaConferir::actFinalizarExecute()
     }
 }
 
-void TfrmSaidaConferir::FiltrarPendentes()
+void TfrmSaidaConferir::MostrarPendentes()
 {
-    cdsProdutos->DefinirFiltro([](const TLinha& l) {
-        return l.AsInteger(QStringLiteral("qtSolicitada")) > l.AsInteger(QStringLiteral("qtConferida"));
-    });
+    cdsProdutos->DefinirFiltro(ProdutoPendente);
     cdsProdutos->DefinirFiltrado(true);
 }
 
-// Any row of the volume with units checked, pending or not; the list is left
-// on the pending rows.
-bool TfrmSaidaConferir::AlgumConferido()
+void TfrmSaidaConferir::RegistrarPendencias(const std::vector<qint64>& pProdutos)
 {
-    cdsProdutos->DefinirFiltro([](const TLinha& l) { return l.AsInteger(QStringLiteral("qtConferida")) > 0; });
-    const bool algum = !cdsProdutos->Vazio();
-    FiltrarPendentes();
-    return algum;
-}
-
-void TfrmSaidaConferir::RegistrarPendencias()
-{
-    for (int i = 0; i < cdsProdutos->QuantidadeRegistros(); ++i)
-        RegistrarDivergencia(erProdutoPendente, cdsProdutos->Linha(i).AsInt64(QStringLiteral("cdProduto")));
+    for (const qint64 produto : pProdutos)
+        RegistrarDivergencia(erProdutoPendente, produto);
 }
 
 // The report reads the pending rows as the screen holds them (filtered), the
@@ -196,7 +188,7 @@ void TfrmSaidaConferir::ImprimirPendencias()
 
 void TfrmSaidaConferir::FinalizarComPendencia()
 {
-    if (vgModoOperacao == moReconferencia || vgEficiencia < vgEficienciaMinima)
+    if (PendenciaExigePermissao(vgModoOperacao == moReconferencia, vgEficiencia, vgEficienciaMinima))
         ValidarPermissao(fnFinalizarComPendencias);
     SolicitarLacres();
     RegistrarFinalizacao(true);

@@ -1,6 +1,7 @@
 // The product scans of the checking screen: a scanned code becomes a product
 // row and a quantity, which is refused or spread over the product's lots.
 #include "domain/uCodigos.h"
+#include "domain/uRegrasConferencia.h"
 #include "domain/uTProduto.h"
 #include "domain/uTSaidaVolume.h"
 #include "domain/uTSaidaVolumeErro.h"
@@ -15,46 +16,29 @@
 
 namespace {
 
-// The product's totals over all its rows: a product picked from two
-// addresses is complete when both are.
-struct TTotais {
-    qint64 Solicitada = 0;
-    qint64 Conferida = 0;
-};
-
-TTotais TotaisDoProduto(const TClientDataSet& pProdutos, qint64 pProduto)
-{
-    TTotais t;
-    const int produto = pProdutos.IndiceCampo(QStringLiteral("cdProduto"));
-    const int solicitada = pProdutos.IndiceCampo(QStringLiteral("qtSolicitada"));
-    const int conferida = pProdutos.IndiceCampo(QStringLiteral("qtConferida"));
-    for (int i = 0; i < pProdutos.QuantidadeRegistros(); ++i) {
-        const TLinha linha = pProdutos.Linha(i);
-        if (linha.Valor(produto).toLongLong() != pProduto)
-            continue;
-        t.Solicitada += linha.Valor(solicitada).toLongLong();
-        t.Conferida += linha.Valor(conferida).toLongLong();
-    }
-    return t;
-}
-
-// The quantity typed after F3 (or a closed case's): a whole number above zero,
-// for a quantity of 0 or less would look accepted and count nothing.
-qint64 Quantidade(const QString& pTexto)
-{
-    bool ok = false;
-    const qint64 valor = pTexto.trimmed().toLongLong(&ok);
-    if (!ok)
-        throw EErro(QStringLiteral("Quantidade inválida!\r\n'%1' não é um número inteiro.").arg(pTexto));
-    if (valor <= 0)
-        throw EErro(QStringLiteral("Quantidade inválida!\r\nInforme uma quantidade maior que zero."));
-    return valor;
-}
-
 void PintarErro(QLineEdit* pCampo)
 {
     pCampo->setStyleSheet(QStringLiteral("QLineEdit { background: red; color: white; }"));
 }
+
+// After the station connected again (a lost session), the lists show what
+// the server holds: a count whose commit answer was lost is there or not,
+// and the next scan is counted against it.
+class TRecarregarAposReconexao {
+public:
+    explicit TRecarregarAposReconexao(TfrmSaidaConferir& pTela) : FTela(pTela) {}
+    ~TRecarregarAposReconexao()
+    {
+        if (dmPrincipal && dmPrincipal->Reconexoes() != FReconexoes)
+            TfrmPadrao::Executar([this] { FTela.AtualizarListas(); });
+    }
+    TRecarregarAposReconexao(const TRecarregarAposReconexao&) = delete;
+    TRecarregarAposReconexao& operator=(const TRecarregarAposReconexao&) = delete;
+
+private:
+    TfrmSaidaConferir& FTela;
+    const quint64 FReconexoes = dmPrincipal ? dmPrincipal->Reconexoes() : 0;
+};
 
 }  // namespace
 
@@ -64,49 +48,40 @@ void TfrmSaidaConferir::LerProduto(const QString& pCodigo)
     const QString codigo = RemoverEspacos(pCodigo);
     if (codigo.isEmpty() || !vgVolume)
         return;
-    // After the station connected again (a lost session), the lists show
-    // what the server holds: a count whose commit answer was lost is there
-    // or not, and the next scan is counted against it.
-    struct TRecarregarAposReconexao {
-        TfrmSaidaConferir* Tela;
-        quint64 Reconexoes = dmPrincipal ? dmPrincipal->Reconexoes() : 0;
-        ~TRecarregarAposReconexao()
-        {
-            if (dmPrincipal && dmPrincipal->Reconexoes() != Reconexoes)
-                Executar([this] { Tela->AtualizarListas(); });
-        }
-    } recarregar{this};
+    TRecarregarAposReconexao recarregar(*this);
     try {
-        try {
-            vgProduto = vgVolume->PegarProdutoConferencia(codigo);
-        } catch (const std::exception& e) {
-            GerarErro(MensagemDe(e));
-        }
-        MostrarNomeProduto(vgProduto->Nome());
-        LocalizarProduto();
-        const qint64 quantidade = QuantidadeDaLeitura();
-        const TTotais totais = TotaisDoProduto(*cdsProdutos, vgProduto->Codigo());
-        if (quantidade + totais.Conferida > totais.Solicitada) {
-            RegistrarDivergencia(erQuantidadeAcima, vgProduto->Codigo());
-            GerarErro(QStringLiteral("Operação inválida!\r\nA quantidade total Conferida está acima da quantidade Solicitada."));
-        }
-        std::vector<TContagemLote> contagens;
-        try {
-            contagens = ConferirLotes(quantidade);
-        } catch (const ERecusa&) {
-            // Another station changed the volume: show it as stored now.
-            Executar([this] { AtualizarListas(); });
-            throw;
-        }
-        AtualizarProduto(vgProduto->Codigo(), contagens);
-        ReiniciarQuantidade();
-        FocarProduto();
+        ConferirProduto(codigo);
     } catch (const std::exception& e) {
         PintarErro(edtProduto);
         Prompts().MostrarErroConferencia(QStringLiteral("Informe esse Código: 077/454 ") + MensagemDe(e));
-        ReiniciarQuantidade();
-        FocarProduto();
     }
+    ReiniciarQuantidade();
+    FocarProduto();
+}
+
+// The scan's steps; the rules they follow are in domain/uRegrasConferencia.h.
+void TfrmSaidaConferir::ConferirProduto(const QString& pCodigo)
+{
+    try {
+        vgProduto = vgVolume->PegarProdutoConferencia(pCodigo);
+    } catch (const std::exception& e) {
+        GerarErro(MensagemDe(e));
+    }
+    MostrarNomeProduto(vgProduto->Nome());
+    const qint64 quantidade = QuantidadeDaLeitura(LocalizarProduto());
+    if (AcimaDoSolicitado(*cdsProdutos, vgProduto->Codigo(), quantidade)) {
+        RegistrarDivergencia(erQuantidadeAcima, vgProduto->Codigo());
+        GerarErro(QStringLiteral("Operação inválida!\r\nA quantidade total Conferida está acima da quantidade Solicitada."));
+    }
+    std::vector<TContagemLote> contagens;
+    try {
+        contagens = ConferirLotes(quantidade);
+    } catch (const ERecusa&) {
+        // Another station changed the volume: show it as stored now.
+        Executar([this] { AtualizarListas(); });
+        throw;
+    }
+    AtualizarProduto(vgProduto->Codigo(), contagens);
 }
 
 namespace {
@@ -175,7 +150,9 @@ void TfrmSaidaConferir::AtualizarProduto(qint64 pCodigoProduto, const std::vecto
     }
 }
 
-void TfrmSaidaConferir::LocalizarProduto()
+// The grid moves to the scanned product's first row, which the scan reads
+// its package size from.
+TLinha TfrmSaidaConferir::LocalizarProduto()
 {
     try {
         if (!cdsProdutos->Localizar(QStringLiteral("cdProduto"), vgProduto->Codigo())) {
@@ -185,44 +162,25 @@ void TfrmSaidaConferir::LocalizarProduto()
     } catch (const std::exception& e) {
         GerarErro(QStringLiteral("Informe esse Código: 812/058 ") + MensagemDe(e));
     }
+    return cdsProdutos->LinhaAtual();
 }
 
-// A closed case counts what the quantity field holds (its requested units);
-// otherwise one scan counts one package of the size the volume was picked in,
-// or, picked by the unit, the units the scanned code stands for. In 64 bits,
-// so that no product of two large numbers passes the over-count test.
-qint64 TfrmSaidaConferir::QuantidadeDaLeitura() const
+qint64 TfrmSaidaConferir::QuantidadeDaLeitura(const TLinha& pProduto) const
 {
-    if (vgVolume->CaixaFechada())
-        return Quantidade(edtQuantidade->text());
-    const qint64 pacotes = edtQuantidade->text().trimmed().isEmpty() ? 1 : Quantidade(edtQuantidade->text());
-    const qint64 embalagem = qMax(1, cdsProdutos->AsInteger(QStringLiteral("qtEmbalagem")));
-    return embalagem == 1 ? pacotes * vgProduto->QtdEAN() : pacotes * embalagem;
+    return UnidadesDaLeitura(vgVolume->CaixaFechada(), edtQuantidade->text(),
+                             pProduto.AsInteger(QStringLiteral("qtEmbalagem")), vgProduto->QtdEAN());
 }
 
-// The units fill the product's lots with room, in the list's order; all the
-// lot totals of one scan are stored together, or none when the lots cannot
-// take them.
+// All the lot totals of one scan are stored together, or none when the
+// product's lots cannot take its units.
 std::vector<TContagemLote> TfrmSaidaConferir::ConferirLotes(qint64 pQuantidade)
 {
-    std::vector<TContagemLote> contagens;
-    qint64 restante = pQuantidade;
-    for (int i = 0; i < cdsLotes->QuantidadeRegistros() && restante > 0; ++i) {
-        const TLinha lote = cdsLotes->Linha(i);
-        const int solicitada = lote.AsInteger(QStringLiteral("qtSolicitada"));
-        const int conferida = lote.AsInteger(QStringLiteral("qtConferida"));
-        if (solicitada <= conferida)
-            continue;
-        const qint64 parte = qMin<qint64>(solicitada - conferida, restante);
-        restante -= parte;
-        contagens.push_back({lote.AsInteger(QStringLiteral("cdLote")), lote.AsInteger(QStringLiteral("cdEstoqueTipo")),
-                             lote.AsInteger(QStringLiteral("cdEndereco")), int(conferida + parte), conferida});
-    }
-    if (restante > 0)
+    const TDistribuicaoLotes distribuicao = DistribuirNosLotes(*cdsLotes, vgProduto->Codigo(), pQuantidade);
+    if (distribuicao.Sobra > 0)
         GerarErro(QStringLiteral("Operação inválida!\r\nOs Lotes do Produto não comportam a quantidade informada."));
-    if (!contagens.empty())
-        vgVolume->ConferirItens(contagens);
-    return contagens;
+    if (!distribuicao.Contagens.empty())
+        vgVolume->ConferirItens(distribuicao.Contagens);
+    return distribuicao.Contagens;
 }
 
 void TfrmSaidaConferir::RegistrarDivergencia(int pTipo, qint64 pCodigoProduto)

@@ -6,6 +6,7 @@
 #include "ui/main/uFabricaJanelas.h"
 #include "ui/shell/uFrmNotasVersao.h"
 #include "ui/shell/uFrmPadrao.h"
+#include "ui/users/uUsuarios.h"
 
 #include <QAction>
 #include <QMenu>
@@ -17,6 +18,9 @@ TfrmPrincipal* frmPrincipal = nullptr;
 TfrmPrincipal::TfrmPrincipal(const QStringList& pArgumentos, QWidget* pPai) : TfrmPadraoPrincipal(pArgumentos, pPai)
 {
     vgCodigoModulo = mdConferencia;
+    // The base windows open the users' dialogs through their seam; the login
+    // is shown first, when this window is.
+    Usuarios::Instalar();
     setWindowTitle(Aplicacao::Titulo);
     auto item = [this](QMenu* pMenu, const QString& pTexto, void (TfrmPrincipal::*pClique)()) {
         QAction* a = pMenu->addAction(pTexto);

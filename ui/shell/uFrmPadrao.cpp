@@ -8,11 +8,11 @@
 #include "infra/uFuncoes.h"
 #include "infra/uLoggerSingleton.h"
 #include "infra/uPrompts.h"
+#include "ui/shell/uDialogosUsuario.h"
 #include "ui/shell/uFrmAguarde.h"
 #include "ui/shell/uFrmPadraoPrincipal.h"
 #include "ui/shell/uIcones.h"
 #include "ui/shell/uMotorRelatorio.h"
-#include "ui/users/uFrmUsuarioValidar.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -275,10 +275,7 @@ int TfrmPadrao::ValidarPermissao(int pCodigoFuncao)
 
 std::unique_ptr<TUsuario> TfrmPadrao::SolicitarAutorizacao()
 {
-    TfrmUsuarioValidar dialogo(this);
-    if (dialogo.exec() != QDialog::Accepted)
-        return nullptr;
-    return dialogo.TomarUsuario();
+    return AbrirAutorizacao(this);
 }
 
 void TfrmPadrao::DefinirAtalhos(std::initializer_list<TAtalhos> pAtalhos)

@@ -11,14 +11,13 @@
 #include "infra/uPrompts.h"
 #include "ui/shell/uAreaJanelas.h"
 #include "ui/shell/uBotaoImagem.h"
+#include "ui/shell/uDialogosUsuario.h"
 #include "ui/shell/uFrmConfigurarEstacao.h"
 #include "ui/shell/uFrmPadrao.h"
 #include "ui/shell/uFrmSobre.h"
 #include "ui/shell/uIcones.h"
 #include "ui/shell/uPlataformaJanela.h"
 #include "ui/shell/uRitmoLeitor.h"
-#include "ui/users/uFrmLogin.h"
-#include "ui/users/uFrmUsuarioAlterarSenha.h"
 
 #include <QAction>
 #include <QApplication>
@@ -338,10 +337,8 @@ void TfrmPadraoPrincipal::EfetuarLogin()
     // The user goes before the dialog is made: nothing may borrow it any more.
     vgUsuario.reset();
     if (!Aplicacao::TerminoSolicitado()) {
-        TfrmLogin login(this);
-        login.vgCodigoModulo = vgCodigoModulo;
-        if (login.exec() == QDialog::Accepted)
-            DefinirUsuario(login.TomarUsuario());
+        if (std::unique_ptr<TUsuario> usuario = AbrirLogin(this, vgCodigoModulo))
+            DefinirUsuario(std::move(usuario));
     }
     if (vgUsuario) {
         if (vgUsuario->Senha() == ConfiguracaoEstacao::SenhaPadrao()) {
@@ -365,8 +362,7 @@ void TfrmPadraoPrincipal::DefinirUsuario(std::unique_ptr<TUsuario> pUsuario)
 
 void TfrmPadraoPrincipal::AlterarSenha()
 {
-    TfrmUsuarioAlterarSenha dialogo(this);
-    dialogo.exec();
+    AbrirAlterarSenha(this);
 }
 
 bool TfrmPadraoPrincipal::AtualizarControleVersao(int pCdModulo, const QString& pVersao)
