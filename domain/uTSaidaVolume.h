@@ -54,6 +54,12 @@ public:
     int Numero() const { return FNumero; }
     int CodigoStatus() const { return FCodigoStatus; }
     qint64 CodigoCaixa() const { return FCodigoCaixa; }
+    // Who started the check this object knows, and when ("user@time"; empty
+    // when it knows none): the check its finish must still find.
+    QString InicioConferencia() const
+    {
+        return FInicioUsuario == 0 ? QString() : QString::number(FInicioUsuario) + QLatin1Char('@') + FInicioDataHora;
+    }
     qint64 CodigoSaida() const { return FCodigoSaida; }
     // The route of the order's client when the volume was read (0: none).
     int CodigoRota() const { return FCodigoRota; }

@@ -22,6 +22,8 @@
 namespace {
 
 const int kTentativasInicio = 5;
+// A start blocked longer than this shows the wait window.
+const int kEsperaCurtaInicioMs = 250;
 const QString kCodigoProdutos = QStringLiteral("Informe esse Código: Orvik_026/528 ");
 const QString kCodigoLotes = QStringLiteral("Informe esse Código: Orvik_038/038 ");
 
@@ -49,12 +51,14 @@ QString Refusa(const char* pMotivo) { return QStringLiteral("Operação inválid
 
 // A start is tried again after a failure (another station's lock among
 // them, so the transaction's own begin is inside the attempt), for as long
-// as the station's lock wait; a refusal is final at once.
+// as the station's lock wait; a refusal is final at once. The operator waits
+// for it: a wait on another station's lock goes on under the wait window.
 static TAposFalha TentativasDeInicio()
 {
     TAposFalha tentativas;
     tentativas.PausaMs = TSaidaVolume::PausaAposFalhaMs;
     tentativas.Tentativas = kTentativasInicio;
+    tentativas.EsperaCurtaMs = qMin(kEsperaCurtaInicioMs, UnidadeTrabalho::EsperaTotalMs() / 2);
     return tentativas;
 }
 

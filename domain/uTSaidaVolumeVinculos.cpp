@@ -33,11 +33,14 @@ void TSaidaVolume::VincularCaixa(std::unique_ptr<TCaixa> pCaixa)
         }();
         const bool outraCaixa = caixaAtual == 0 || caixaAtual != caixa;
         const int status = pUnidade.BloquearCaixa(caixa);
-        if (outraCaixa && status == svEtiquetaImpressa)
+        // Guard: a box in use, or travelling with a volume on its way to the
+        // store, belongs to that volume; taken here, its delivery would mark
+        // it at the store while this volume still holds it.
+        if (outraCaixa && (status == scOcupada || status == scEmTransito))
             throw ERecusa(QStringLiteral("Operação inválida!\rA Caixa informada já está vinculada a outro Volume."));
         // A box back from a store or from withdrawal returns to circulation
         // in the same transaction, so a failed link leaves it as it was.
-        if (outraCaixa && (status == svEmSeparacao || status == svSeparado))
+        if (outraCaixa && (status == scNaLoja || status == scRetiradaCirculacao))
             TCaixa::RegistrarRetorno(caixa);
         DesvincularCaixa();
         TQuery& vincular = dmSaidaVolume->qryVincularCaixa;

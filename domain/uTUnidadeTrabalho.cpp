@@ -5,6 +5,7 @@
 #include "domain/data/uDmSaidaVolume.h"
 #include "infra/uConfiguracaoEstacao.h"
 #include "infra/uDmPrincipal.h"
+#include "infra/uEBloqueio.h"
 #include "infra/uErro.h"
 #include "infra/uQuery.h"
 
@@ -68,4 +69,40 @@ void UnidadeTrabalho::Pausar(int pMs)
 {
     if (pMs > 0)
         QThread::msleep(pMs);
+}
+
+bool UnidadeTrabalho::EhBloqueio(const std::exception& e) { return dynamic_cast<const EBloqueio*>(&e) != nullptr; }
+
+UnidadeTrabalho::TEsperaVisivel::TEsperaVisivel(int pEsperaCurtaMs)
+{
+    if (pEsperaCurtaMs <= 0 || !dmPrincipal || pEsperaCurtaMs >= EsperaTotalMs())
+        return;
+    dmPrincipal->DefinirEsperaBloqueio(pEsperaCurtaMs);
+    FCurta = true;
+}
+
+void UnidadeTrabalho::TEsperaVisivel::Mostrar(int pRestanteMs)
+{
+    FCurta = false;
+    dmPrincipal->DefinirEsperaBloqueio(pRestanteMs);
+    const std::function<void(bool)> aviso = TdmPrincipal::AoAguardarReconexao();
+    if (aviso) {
+        FMostrada = true;
+        aviso(true);
+    }
+}
+
+UnidadeTrabalho::TEsperaVisivel::~TEsperaVisivel()
+{
+    try {
+        if (FMostrada) {
+            const std::function<void(bool)> aviso = TdmPrincipal::AoAguardarReconexao();
+            if (aviso)
+                aviso(false);
+        }
+        if (FCurta || FMostrada)
+            dmPrincipal->DefinirEsperaBloqueio(EsperaTotalMs());
+    } catch (...) {
+        // A lost session gets the station's lock wait back when it reconnects.
+    }
 }

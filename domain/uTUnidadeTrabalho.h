@@ -57,12 +57,37 @@ struct TAposFalha {
     // Try again while the station's lock wait ([Banco] EsperaBloqueioMs) has
     // time left, at most this many attempts; a refusal is final at once.
     int Tentativas = 1;
+    // When set (an operation the operator waits for), the first attempt
+    // waits only this long for another station's lock; blocked, the unit
+    // shows the wait window and goes on waiting for what is left of the
+    // station's lock wait. The window never opens while a transaction is.
+    int EsperaCurtaMs = 0;
 };
 
 namespace UnidadeTrabalho {
 bool TransacaoAberta();
 int EsperaTotalMs();
 void Pausar(int pMs);
+bool EhBloqueio(const std::exception& e);
+
+// The wait of a unit whose operator watches it: a short first wait for a
+// lock, then the wait window over the rest. Gives the connection its whole
+// lock wait back, and closes the window, when it goes.
+class TEsperaVisivel {
+public:
+    explicit TEsperaVisivel(int pEsperaCurtaMs);
+    ~TEsperaVisivel();
+    TEsperaVisivel(const TEsperaVisivel&) = delete;
+    TEsperaVisivel& operator=(const TEsperaVisivel&) = delete;
+    // Still on the short wait: only then may a lock wait go on visibly.
+    bool Curta() const { return FCurta; }
+    // Opens the wait window and waits up to pRestanteMs from now on.
+    void Mostrar(int pRestanteMs);
+
+private:
+    bool FCurta = false;
+    bool FMostrada = false;
+};
 }  // namespace UnidadeTrabalho
 
 // Runs pPassos(unit of work) in one transaction, as EmTransacao does: the
@@ -72,6 +97,7 @@ void EmUnidadeTrabalho(F&& pPassos, TAposFalha pAposFalha = {})
 {
     QElapsedTimer relogio;
     relogio.start();
+    UnidadeTrabalho::TEsperaVisivel espera(UnidadeTrabalho::TransacaoAberta() ? 0 : pAposFalha.EsperaCurtaMs);
     for (int tentativa = 1;; ++tentativa) {
         // The begin itself may meet another station's lock: it is part of
         // the attempt.
@@ -92,6 +118,12 @@ void EmUnidadeTrabalho(F&& pPassos, TAposFalha pAposFalha = {})
             // Guard: pause and retry only after the owner's rollback.
             if (!dona)
                 RelancarComMesmaMensagem(e);
+            // Blocked on the short wait: the rest of the wait, in sight.
+            const int restante = UnidadeTrabalho::EsperaTotalMs() - int(relogio.elapsed());
+            if (espera.Curta() && UnidadeTrabalho::EhBloqueio(e) && restante > 0) {
+                espera.Mostrar(restante);
+                continue;
+            }
             // Guard: the whole wait is bounded by the station's lock wait.
             const bool deNovo = tentativa < pAposFalha.Tentativas
                                 && relogio.elapsed() + pAposFalha.PausaMs < UnidadeTrabalho::EsperaTotalMs();

@@ -89,14 +89,13 @@ int EsperarEmPassosCurtos(void* pLimiteMs, int pTentativas)
     return 1;
 }
 
-void EsperarBloqueioEmPassosCurtos(const QSqlDatabase& pBanco)
+void EsperarBloqueioEmPassosCurtos(const QSqlDatabase& pBanco, int pLimiteMs)
 {
     const QVariant handle = pBanco.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return;
     if (sqlite3* banco = *static_cast<sqlite3* const*>(handle.constData()))
-        sqlite3_busy_handler(banco, &EsperarEmPassosCurtos,
-                             reinterpret_cast<void*>(intptr_t(ConfiguracaoEstacao::EsperaBloqueioMs())));
+        sqlite3_busy_handler(banco, &EsperarEmPassosCurtos, reinterpret_cast<void*>(intptr_t(pLimiteMs)));
 }
 
 void AbrirSqlite(QSqlDatabase& pBanco, const QString& pArquivo)
@@ -111,7 +110,7 @@ void AbrirSqlite(QSqlDatabase& pBanco, const QString& pArquivo)
                                  .arg(ConfiguracaoEstacao::EsperaBloqueioMs()));
     if (!pBanco.open())
         throw EErro(MensagemBanco(pBanco.lastError()));
-    EsperarBloqueioEmPassosCurtos(pBanco);
+    EsperarBloqueioEmPassosCurtos(pBanco, ConfiguracaoEstacao::EsperaBloqueioMs());
 }
 
 // Each value goes to the client library as its own setting, which quotes it:
@@ -550,6 +549,19 @@ std::function<void(const QString&)>& TdmPrincipal::ObservadorComandos()
 {
     static std::function<void(const QString&)> observador;
     return observador;
+}
+
+void TdmPrincipal::DefinirEsperaBloqueio(int pMilissegundos)
+{
+    if (FEmTransacao || FPerdida || !Conectado())
+        return;  // a lost session gets the station's wait back when it reconnects
+    if (EhSqlite()) {
+        EsperarBloqueioEmPassosCurtos(Banco(TConexao::Principal), pMilissegundos);
+        return;
+    }
+    const QString ajuste = Dialeto().EsperaBloqueio(pMilissegundos);
+    if (!ajuste.isEmpty())
+        ExecutarComando(ajuste);
 }
 
 void TdmPrincipal::ExecutarComando(const QString& pTexto)

@@ -51,9 +51,15 @@ public:
     void Reconectar();
     // How many times the connections were opened again after a loss.
     quint64 Reconexoes() const { return FReconexoes; }
-    // Around a reconnect's wait (true, then false): the windows show the wait
-    // window. Empty by default.
+    // Around a wait on the database the operator must see (true, then
+    // false): a reconnect, or a start blocked by another station's lock. The
+    // windows show the wait window. Empty by default; never called while a
+    // transaction is open.
     static std::function<void(bool)>& AoAguardarReconexao();
+    // How long the primary connection's statements wait for another
+    // station's lock from now on; outside a transaction only (a server
+    // would undo the setting with the transaction).
+    void DefinirEsperaBloqueio(int pMilissegundos);
 
     // Raises the failure of a command of this station's connections: the
     // driver's diagnostics (every ODBC record of pHandle, the statement's or

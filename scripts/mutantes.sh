@@ -8,16 +8,17 @@
 # run's length.
 #
 #   bash scripts/mutantes.sh [--base REF] [--processos 4] [--semente 1]
-#        [--curto 20] [--longo 60] [--pg] [--pasta DIR] [PREFIX...]
+#        [--curto 20] [--longo 60] [--pg] [--pasta DIR] [--trava FILE] [PREFIX...]
 #
 # --base: the commit the patches apply to (HEAD); --pg: the races run on the
 # private PostgreSQL server of scripts/pg_teste.sh; PREFIX: only the patches
-# whose names begin so. It builds and runs races for many minutes: run it
+# whose names begin so; --trava: a lock file held (flock) during each build
+# only, on a machine whose builds take turns. It builds and runs races for many minutes: run it
 # alone on the machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 raiz=$PWD
-base=HEAD processos=4 semente=1 curto=20 longo=60 pg=0
+base=HEAD processos=4 semente=1 curto=20 longo=60 pg=0 trava=""
 pasta=${TMPDIR:-/tmp}/mutantes-$(id -u)
 filtros=()
 while [ $# -gt 0 ]; do
@@ -29,6 +30,7 @@ while [ $# -gt 0 ]; do
     --longo) longo=$2; shift 2 ;;
     --pg) pg=1; shift ;;
     --pasta) pasta=$2; shift 2 ;;
+    --trava) trava=$2; shift 2 ;;
     -*) echo "unknown option $1" >&2; exit 2 ;;
     *) filtros+=("$1"); shift ;;
   esac
@@ -65,10 +67,19 @@ correr() {  # seconds, output file
   fi
 }
 
+# The race program of the scratch tree, built (under the lock, if any).
+construir() {
+  if [ -n "$trava" ]; then
+    flock "$trava" cmake --build "$compilacao" --target corrida_estacoes
+  else
+    cmake --build "$compilacao" --target corrida_estacoes
+  fi
+}
+
 tabela=$pasta/tabela.txt
 printf '%-44s %-22s %5s  %s\n' mutant result s check | tee "$tabela"
 # The tree as it is must pass, or no kill below means anything.
-cmake --build "$compilacao" --target corrida_estacoes >"$pasta/base.build" 2>&1 ||
+construir >"$pasta/base.build" 2>&1 ||
   { echo "the base does not build: see $pasta/base.build"; exit 1; }
 correr "$curto" "$pasta/base.saida"
 motivo=$(veredicto "$pasta/base.saida")
@@ -88,7 +99,7 @@ for patch in "$raiz"/tests/corrida/mutantes/*.patch; do
     continue
   fi
   git -C "$arvore" apply "$patch"
-  if ! cmake --build "$compilacao" --target corrida_estacoes >"$pasta/$nome.build" 2>&1; then
+  if ! construir >"$pasta/$nome.build" 2>&1; then
     printf '%-44s %-22s %5s  %s\n' "$nome" "DOES NOT BUILD" - "see $pasta/$nome.build" | tee -a "$tabela"
     continue
   fi

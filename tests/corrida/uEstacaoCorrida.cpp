@@ -114,6 +114,19 @@ std::vector<TLinhaLote> Linhas(const TPacoteDados& pLotes)
     return linhas;
 }
 
+// The check the screen knows, as a number the events carry: a hash of who
+// started it and when (the same in every process), 0 when it knows none.
+qint64 IdentidadeConferencia(const TSaidaVolume* pVolume)
+{
+    const QByteArray inicio = pVolume ? pVolume->InicioConferencia().toUtf8() : QByteArray();
+    if (inicio.isEmpty())
+        return 0;
+    quint64 h = Q_UINT64_C(1469598103934665603);
+    for (char c : inicio)
+        h = (h ^ quint8(c)) * Q_UINT64_C(1099511628211);
+    return qint64(h >> 16) | 1;
+}
+
 const char* const kAcimaDoSolicitado =
     "Operação inválida!\r\nA quantidade total Conferida está acima da quantidade Solicitada.";
 
@@ -397,7 +410,7 @@ void TEstacaoCorrida::Abrir()
     }
     if (status == 101 && Rastreada() && !VincularCaixa(CaixaAleatoria()))
         return;
-    if (status == 5 && Sortear(6) == 0) {
+    if (status == 5 && Sortear(3) == 0) {
         TEventoCorrida cancelar = Evento(QLatin1Char('C'));
         const bool feito = Registrada(QStringLiteral("reiniciar conferência"), cancelar, [&] {
             auto h = Historico();
@@ -411,9 +424,9 @@ void TEstacaoCorrida::Abrir()
 }
 
 // The box the operator has in hand: mostly the one the volume already holds,
-// or a free one (which another station may take first); now and then any
-// but one travelling with its volume (the link accepts it, and its delivery
-// would then mark it at the store under the volume that holds it now).
+// or a free one (which another station may take first); now and then any,
+// one in use or travelling with its volume among them (the link refuses
+// both).
 qint64 TEstacaoCorrida::CaixaAleatoria()
 {
     const int escolha = Sortear(10);
@@ -422,7 +435,7 @@ qint64 TEstacaoCorrida::CaixaAleatoria()
     std::vector<qint64> caixas;
     QSqlQuery q = Consultar(escolha < 9
                                 ? QStringLiteral("select cdCaixa from tbCaixa where cdCaixaStatus in (1, 3, 4) order by cdCaixa")
-                                : QStringLiteral("select cdCaixa from tbCaixa where cdCaixaStatus <> 5 order by cdCaixa"));
+                                : QStringLiteral("select cdCaixa from tbCaixa order by cdCaixa"));
     while (q.next())
         caixas.push_back(q.value(0).toLongLong());
     return caixas.empty() ? 0 : caixas[size_t(Sortear(int(caixas.size())))];
@@ -458,6 +471,7 @@ void TEstacaoCorrida::Iniciar(bool pReconferencia)
                        FVolume->IniciarReconferencia(*h);
                    else
                        FVolume->IniciarConferencia(*h);
+                   e.Conferencia = IdentidadeConferencia(FVolume.get());
                    FModo = pReconferencia ? Reconferencia : Conferencia;
                }) ? e.Antes : 0;
 }
@@ -596,6 +610,7 @@ void TEstacaoCorrida::AjustarLotes()
     // it, spread over the lots in the given order.
     TEventoCorrida e = Evento(QLatin1Char('J'));
     e.Produto = produto;
+    e.Conferencia = IdentidadeConferencia(FVolume.get());
     int restante = conferida;
     for (const TLinhaLote& l : lotes)
         if (l.Produto == produto) {
@@ -622,6 +637,10 @@ void TEstacaoCorrida::Cancelar()
         FManterVolume = false;
         if (!FVolume)
             return;
+        // The operator answers the question first: meanwhile another station
+        // may finish the re-check and the expedition take the volume.
+        if (Sortear(3) == 0)
+            QThread::msleep(50 + Sortear(250));
         // The cancel decides under its lock: the status it read there tells
         // whether it cancelled.
         TEventoCorrida e = Evento(QLatin1Char('D'));
@@ -668,6 +687,9 @@ void TEstacaoCorrida::Finalizar(bool pNovoVolume)
         RecusaDaTela(QStringLiteral("Operação inválida!\rNão é permitida a criação de volumes vazios."));
         return;
     }
+    // The F10 questions: meanwhile another station may restart the check.
+    if (Sortear(3) == 0)
+        QThread::msleep(30 + Sortear(200));
     if (Rastreada() && FVolume->TipoCaixa()->QtdLacre() > 0 && !VincularLacres())
         return;
     const QString tipo = pNovoVolume ? QStringLiteral("novo volume")
@@ -677,6 +699,7 @@ void TEstacaoCorrida::Finalizar(bool pNovoVolume)
     TEventoCorrida e = Evento(pNovoVolume ? QLatin1Char('N') : QLatin1Char('F'));
     e.Destino = FModo == Conferencia ? 6 : 102;
     e.Sessao = FSessao;
+    e.Conferencia = IdentidadeConferencia(FVolume.get());
     const bool feito = Registrada(tipo, e, [&] {
         auto h = Historico();
         // A short finish records the pending products in its own step.
@@ -705,6 +728,7 @@ bool TEstacaoCorrida::VincularLacres()
     lacres.AdicionarCampo(QStringLiteral("Erro"), TTipoCampo::Inteiro);
     lacres.CriarDataSet();
     TEventoCorrida e = Evento(QLatin1Char('L'));
+    e.Conferencia = IdentidadeConferencia(FVolume.get());
     const int quantos = FVolume->TipoCaixa()->QtdLacre();
     for (int i = 0; i < quantos; ++i) {
         const QString lacre = QStringLiteral("LC%1").arg(Sortear(300), 3, 10, QLatin1Char('0'));

@@ -45,11 +45,24 @@ bool Entre(int pStatus, std::initializer_list<int> pPermitidos)
     return std::find(pPermitidos.begin(), pPermitidos.end(), pStatus) != pPermitidos.end();
 }
 
+// An operation that belongs to one check (a finish, seals, a lot split) must
+// find that very check in progress, not one another station started since.
+QString MesmaConferencia(const TEventoCorrida& e, const TEstadoVolume& s, const char* pOperacao)
+{
+    if (e.Conferencia == 0 || s.Conferencia == 0 || e.Conferencia == s.Conferencia)
+        return {};
+    return QStringLiteral("%1 made in check %2 went into check %3")
+        .arg(QLatin1String(pOperacao))
+        .arg(e.Conferencia)
+        .arg(s.Conferencia);
+}
+
 }  // namespace
 
 QString TEstadoVolume::Chave() const
 {
-    QString c = QString::number(Status) + QLatin1Char('/') + QString::number(Sessao) + QLatin1Char('|') + Descrever(Contagens) + QLatin1Char('|')
+    QString c = QString::number(Status) + QLatin1Char('/') + QString::number(Sessao) + QLatin1Char('/')
+                + QString::number(Conferencia) + QLatin1Char('|') + Descrever(Contagens) + QLatin1Char('|')
                 + (AtendidasConhecidas ? Descrever(Atendidas) : QStringLiteral("?")) + QLatin1Char('|')
                 + Lacres.join(QLatin1Char(',')) + QLatin1Char('|');
     for (const auto& h : Historico)
@@ -79,6 +92,7 @@ QString Aplicar(const TEventoCorrida& e, TEstadoVolume& s)
             return QStringLiteral("a start of %1 from status %2").arg(e.Destino).arg(status);
         s.Status = e.Destino;
         s.Sessao = e.Antes;
+        s.Conferencia = e.Conferencia;
         s.Contagens.clear();
         s.Historico.insert({e.Destino, e.Usuario});
         return {};
@@ -86,6 +100,7 @@ QString Aplicar(const TEventoCorrida& e, TEstadoVolume& s)
         if (status != 5)
             return QStringLiteral("a first check cancelled while the volume was in %1").arg(status);
         s.Status = 4;
+        s.Conferencia = 0;
         s.Contagens.clear();
         for (auto i = s.Historico.begin(); i != s.Historico.end();)
             i = i->first == 5 ? s.Historico.erase(i) : std::next(i);
@@ -105,6 +120,7 @@ QString Aplicar(const TEventoCorrida& e, TEstadoVolume& s)
                 anterior = qMax(anterior, h.first);
         if (anterior > 0)
             s.Status = anterior;
+        s.Conferencia = 0;
         s.Contagens.clear();
         return {};
     }
@@ -128,6 +144,8 @@ QString Aplicar(const TEventoCorrida& e, TEstadoVolume& s)
     case 'J': {
         if (status != 5)
             return QStringLiteral("a lot split committed while the volume was in %1").arg(status);
+        if (QString outra = MesmaConferencia(e, s, "a lot split"); !outra.isEmpty())
+            return outra;
         // The split spreads the product's count its dialog showed: that total
         // must still be the acknowledged one.
         int lida = 0, ultima = 0;
@@ -153,6 +171,8 @@ QString Aplicar(const TEventoCorrida& e, TEstadoVolume& s)
             return QStringLiteral("a finish counted in the check started at #%1 closed the check started at #%2")
                 .arg(e.Sessao)
                 .arg(s.Sessao);
+        if (QString outra = MesmaConferencia(e, s, "a finish"); !outra.isEmpty())
+            return outra;
         if (reconferencia && s.AtendidasConhecidas)
             for (auto i = s.Contagens.cbegin(); i != s.Contagens.cend(); ++i)
                 if (i.value() > s.Atendidas.value(i.key()))
@@ -162,6 +182,7 @@ QString Aplicar(const TEventoCorrida& e, TEstadoVolume& s)
         s.AtendidasConhecidas = true;
         s.Contagens.clear();
         s.Status = e.Destino;
+        s.Conferencia = 0;
         s.Historico.insert({e.Destino, e.Usuario});
         return {};
     }
@@ -178,6 +199,8 @@ QString Aplicar(const TEventoCorrida& e, TEstadoVolume& s)
     case 'L':
         if (!Entre(status, {5, 101}))
             return QStringLiteral("seals linked while the volume was in %1").arg(status);
+        if (QString outra = MesmaConferencia(e, s, "a seal link"); !outra.isEmpty())
+            return outra;
         s.Lacres = Normalizar(e.Lacres);
         return {};
     case 'B':

@@ -12,6 +12,7 @@
 struct TEstadoVolume {
     int Status = 0;
     qint64 Sessao = 0;  // the start of the check in progress (its number before)
+    qint64 Conferencia = 0;  // the check in progress, as its start told it (0 unknown)
     QMap<QString, int> Contagens;
     bool AtendidasConhecidas = false;
     QMap<QString, int> Atendidas;

@@ -147,7 +147,11 @@ void TOutrosProgramasCorrida::Passo()
     qint64 volume = 0;
     int para = 0;
     if (r < 40 && conferidos > 6) {
-        volume = qualquer({6, 102}, de);
+        // Often the volume checked last: a station may still have it open
+        // (a re-check another station is cancelling or finishing).
+        volume = Sortear(2) == 0 ? UltimoConferido(de) : 0;
+        if (volume == 0)
+            volume = qualquer({6, 102}, de);
         para = 7;
     } else if (r < 58) {
         volume = qualquer({7}, de);
@@ -164,6 +168,20 @@ void TOutrosProgramasCorrida::Passo()
     }
     if (volume != 0)
         Mover(volume, de, para);
+}
+
+// The volume whose check or re-check was finished last, if it is still
+// checked (its status in pStatus).
+qint64 TOutrosProgramasCorrida::UltimoConferido(int& pStatus)
+{
+    QSqlQuery q = Consultar(QStringLiteral(
+        "select vlm.cdVolume, vlm.cdVolumeStatus from tbSaidaVolumeHistorico hst inner join tbSaidaVolume vlm "
+        "on vlm.cdVolume = hst.cdVolume where hst.cdVolumeStatus in (6, 102) and vlm.cdVolumeStatus in (6, 102) "
+        "order by hst.DataHora desc"));
+    if (!q.next())
+        return 0;
+    pStatus = q.value(1).toInt();
+    return q.value(0).toLongLong();
 }
 
 // A status change as the expedition or the order desk makes it: the order and

@@ -23,6 +23,7 @@ public:
 private:
     void Passo();
     void Mover(qint64 pVolume, int pDe, int pPara);
+    qint64 UltimoConferido(int& pStatus);
     void NovoPedido();
     void Verificar();
     int Sortear(int pLimite) { return int(FAleatorio() % quint32(pLimite)); }

@@ -748,46 +748,128 @@ TEST_F(DuasEstacoes, PendenciasSoComAFinalizacao)
 }
 
 // A start blocked by another station's lock gives up after the station's
-// lock wait (300 ms here) in all, not after one wait per attempt.
-TEST_F(DuasEstacoes, InicioBloqueadoEsperaNoMaximoAEsperaDaEstacao)
+// lock wait (300 ms here) in all, not after one wait per attempt; the wait
+// window shows while it waits, never with a transaction open. When the other
+// station lets go meanwhile, the start goes through.
+TEST_F(DuasEstacoes, InicioBloqueadoEsperaNoMaximoAEsperaDaEstacaoComAJanelaDeEspera)
 {
     const QString arquivo = EmPostgres() ? QString()
                                          : Valor("select file from pragma_database_list where name = 'main'").toString();
-    std::atomic<bool> bloqueado{false};
-    std::atomic<bool> soltar{false};
-    std::thread outra([&] {
-        QSqlDatabase db = AbrirSessao(QStringLiteral("outraEstacao"), arquivo);
-        {
-            QSqlQuery q(db);
-            if (EmPostgres()) {
-                q.exec(QStringLiteral("BEGIN"));
-                q.exec(QStringLiteral("select cdVolume from tbSaidaVolume where cdVolume = 777 for update"));
-            } else {
-                q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    for (bool soltarAoMostrar : {false, true}) {
+        Executar("update tbSaidaVolume set cdVolumeStatus = 4 where cdVolume = 777");
+        Executar("delete from tbSaidaVolumeConferencia");
+        std::atomic<bool> bloqueado{false};
+        std::atomic<bool> soltar{false};
+        std::thread outra([&] {
+            QSqlDatabase db = AbrirSessao(QStringLiteral("outraEstacao"), arquivo);
+            {
+                QSqlQuery q(db);
+                if (EmPostgres()) {
+                    q.exec(QStringLiteral("BEGIN"));
+                    q.exec(QStringLiteral("select cdVolume from tbSaidaVolume where cdVolume = 777 for update"));
+                } else {
+                    q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+                }
+                bloqueado = true;
+                while (!soltar)
+                    QThread::msleep(5);
+                q.exec(QStringLiteral("COMMIT"));
             }
-            bloqueado = true;
-            while (!soltar)
-                QThread::msleep(5);
-            q.exec(QStringLiteral("COMMIT"));
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("outraEstacao"));
+        });
+        while (!bloqueado)
+            QThread::msleep(5);
+        QStringList avisos;  // "shown/closed:transaction open:lock held"
+        TdmPrincipal::AoAguardarReconexao() = [&](bool pAguardando) {
+            avisos << QStringLiteral("%1:%2:%3")
+                          .arg(pAguardando ? "mostrada" : "fechada")
+                          .arg(dmPrincipal->EmTransacao())
+                          .arg(!soltar);
+            if (pAguardando && soltarAoMostrar)
+                soltar = true;
+        };
+        QString mensagem;
+        QElapsedTimer relogio;
+        NaEstacaoB([&] {
+            auto v = TSaidaVolume::PegarVolume("777");
+            THistorico h = Historico(12);
+            relogio.start();
+            mensagem = Recusa([&] { v->IniciarConferencia(h); });
+        });
+        const qint64 ms = relogio.elapsed();
+        TdmPrincipal::AoAguardarReconexao() = nullptr;
+        soltar = true;
+        outra.join();
+        EXPECT_EQ(avisos, QStringList({QStringLiteral("mostrada:0:1"),
+                                       QStringLiteral("fechada:0:%1").arg(soltarAoMostrar ? 0 : 1)}))
+            << soltarAoMostrar;
+        if (soltarAoMostrar) {
+            EXPECT_EQ(mensagem, QString());
+            EXPECT_EQ(Contar("select cdVolumeStatus from tbSaidaVolume where cdVolume = 777"), 5);
+        } else {
+            EXPECT_EQ(mensagem, QStringLiteral("not a refusal: ") + EBloqueio::Mensagem());
+            EXPECT_LT(ms, 800) << "one lock wait of 300 ms, not five";
+            EXPECT_EQ(Contar("select cdVolumeStatus from tbSaidaVolume where cdVolume = 777"), 4);
         }
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("outraEstacao"));
-    });
-    while (!bloqueado)
-        QThread::msleep(5);
-    QString mensagem;
-    QElapsedTimer relogio;
+    }
+    // Not blocked: no window.
+    bool mostrada = false;
+    TdmPrincipal::AoAguardarReconexao() = [&](bool) { mostrada = true; };
     NaEstacaoB([&] {
-        auto v = TSaidaVolume::PegarVolume("777");
         THistorico h = Historico(12);
-        relogio.start();
-        mensagem = Recusa([&] { v->IniciarConferencia(h); });
+        TSaidaVolume::PegarVolume("778")->IniciarConferencia(h);
     });
-    const qint64 ms = relogio.elapsed();
-    soltar = true;
-    outra.join();
-    EXPECT_EQ(mensagem, QStringLiteral("not a refusal: ") + EBloqueio::Mensagem());
-    EXPECT_LT(ms, 800) << "one lock wait of 300 ms, not five";
-    EXPECT_EQ(Contar("select cdVolumeStatus from tbSaidaVolume where cdVolume = 777"), 4);
+    TdmPrincipal::AoAguardarReconexao() = nullptr;
+    EXPECT_FALSE(mostrada);
+}
+
+// 778 is being re-checked: the seal it was finished with comes back to it if
+// that re-check is cancelled, so no other volume may take it meanwhile. Both
+// re-checks cancelled, no seal is on two checked volumes.
+TEST_F(DuasEstacoes, LacreDeUmVolumeEmReconferenciaNaoVaiParaOutro)
+{
+    TCenario()
+        .Historico(777, 6, 12, "2026-01-01 10:00:00")
+        .Historico(778, 6, 12, "2026-01-01 10:00:00");
+    Executar("update tbSaidaVolume set cdVolumeStatus = 6 where cdVolume in (777, 778)");
+    Executar("insert into tbSaidaVolumeLacre (cdVolume, nrLacre) values (777, 'S1'), (778, 'S2')");
+    THistorico ha = Historico(13);
+    auto a = TSaidaVolume::PegarVolume("777");
+    a->IniciarReconferencia(ha);
+    NaEstacaoB([&] {
+        THistorico hb = Historico(13);
+        TSaidaVolume::PegarVolume("778")->IniciarReconferencia(hb);
+    });
+    auto lacres = Lacres({"s2"});
+    EXPECT_EQ(Recusa([&] { a->VincularLacres(*lacres); }),
+              "not a refusal: Operação inválida!\rExistem lacres vinculados a outros Volumes.");
+    a->CancelarReconferencia(ha);
+    NaEstacaoB([&] {
+        THistorico hb = Historico(13);
+        TSaidaVolume::PegarVolume("778")->CancelarReconferencia(hb);
+    });
+    EXPECT_EQ(Linhas("select cdVolume, nrLacre from tbSaidaVolumeLacre lcr inner join tbSaidaVolume vlm using (cdVolume) "
+                     "where vlm.cdVolumeStatus = 6 order by cdVolume"),
+              "777:S1 778:S2");
+}
+
+// 501 travels with 778 (in transit): the box in A's hands is not free, even
+// though the volume that had it is no longer being checked. Once 778 is
+// delivered the box is at the store, held by no open volume.
+TEST_F(DuasEstacoes, CaixaEmTransitoComOutroVolumeNaoVaiParaOutro)
+{
+    TCenario().TipoCaixa(1, 0, true).Caixa(501, 1, 2);
+    Executar("update tbSaidaVolume set cdCaixaTipo = 1, cdCaixa = 501, cdVolumeStatus = 8 where cdVolume = 778");
+    Executar("update tbSaidaVolume set cdCaixaTipo = 1 where cdVolume = 777");
+    auto a = TSaidaVolume::PegarVolume("777");
+    auto caixa = TCaixa::PegarCaixa(501);  // the dialog read the box in use
+    THistorico expedicao = Historico(13);
+    NaEstacaoB([&] { TSaidaVolume::PegarVolume("778")->AlterarStatus(9, expedicao); });
+    EXPECT_EQ(Recusa([&] { a->VincularCaixa(std::move(caixa)); }),
+              "Operação inválida!\rA Caixa informada já está vinculada a outro Volume.");
+    NaEstacaoB([&] { TSaidaVolume::PegarVolume("778")->AlterarStatus(10, expedicao); });
+    EXPECT_EQ(Linhas("select cdVolume, cdVolumeStatus from tbSaidaVolume where cdCaixa = 501"), "778:10");
+    EXPECT_EQ(Contar("select cdCaixaStatus from tbCaixa where cdCaixa = 501"), 3);
 }
