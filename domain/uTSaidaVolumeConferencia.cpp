@@ -523,6 +523,9 @@ bool TSaidaVolume::CancelarConferencia(THistorico& pHistorico)
     EmUnidadeTrabalho([&](TUnidadeTrabalho& pUnidade) {
         if (Bloquear(pUnidade) != svEmConferencia)
             return;  // no longer in checking: nothing to cancel
+        // A check another station cancelled and started again is not this
+        // screen's to cancel.
+        ExigirMesmaConferencia(svEmConferencia);
         cancelada = true;
         LimparConferencia();
         ExecutarNoVolume(dmSaidaVolume->qryCancelarConferenciaHistorico);
@@ -539,6 +542,9 @@ void TSaidaVolume::CancelarReconferencia(THistorico& pHistorico)
     EmUnidadeTrabalho([&](TUnidadeTrabalho& pUnidade) {
         if (Bloquear(pUnidade) != svEmReconferencia)
             return;  // another station finished or cancelled it meanwhile
+        // Back in re-check is not the same re-check: another station may have
+        // cancelled this one and begun its own, which this cancel must not wipe.
+        ExigirMesmaConferencia(svEmReconferencia);
         LimparConferencia();
         for (TQuery* q : {&dmSaidaVolume->qryCancelarReconferenciaHistorico, &dmSaidaVolume->qryCancelarReconferencia}) {
             q->Param(QStringLiteral("pCdUsuario"), pHistorico.CodigoUsuario());

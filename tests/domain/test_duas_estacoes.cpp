@@ -640,6 +640,88 @@ TEST_F(DuasEstacoes, FinalizacaoDeUmaConferenciaReiniciadaPorOutraEstacaoERecusa
     EXPECT_EQ(Contar("select count(*) from tbSaidaVolumeHistorico where cdVolume = 778 and cdVolumeStatus = 102"), 0);
 }
 
+// A cancel from a screen that still shows a check another station cancelled
+// and started again would wipe the new check: refused, the new one stays.
+TEST_F(DuasEstacoes, CancelamentoDeUmaConferenciaReiniciadaPorOutraEstacaoERecusado)
+{
+    auto a = Iniciar("777", 12);
+    NaEstacaoB([&] {
+        THistorico hb = Historico(13);
+        auto b = TSaidaVolume::PegarVolume("777");
+        b->CancelarConferencia(hb);  // "REINICIAR?" Yes
+        b = TSaidaVolume::PegarVolume("777");
+        b->IniciarConferencia(hb);
+        b->ConferirItens({{1, 4, 0, 2, 0}});
+    });
+    THistorico ha = Historico(12);
+    EXPECT_EQ(Recusa([&] { a->CancelarConferencia(ha); }), kReiniciada);
+    EXPECT_EQ(Contar("select cdVolumeStatus from tbSaidaVolume where cdVolume = 777"), 5);
+    EXPECT_EQ(Linhas("select cdUsuario, qtConferida from tbSaidaVolumeConferencia con, tbSaidaVolumeHistorico hst "
+                     "where con.cdVolume = 777 and hst.cdVolume = 777 and hst.cdVolumeStatus = 5"),
+              "13:2");
+
+    // The re-check: A's is cancelled (by A at another station) and C starts
+    // another one and counts; A's screen then cancels the one it shows.
+    Executar("update tbSaidaVolume set cdVolumeStatus = 6 where cdVolume = 778");
+    TCenario().Historico(778, 6, 11, "2026-01-05 10:00:00");
+    auto r = TSaidaVolume::PegarVolume("778");
+    r->IniciarReconferencia(ha);
+    NaEstacaoB([&] {
+        THistorico outraDeA = Historico(12);
+        TSaidaVolume::PegarVolume("778")->CancelarReconferencia(outraDeA);
+        THistorico hc = Historico(14);
+        auto c = TSaidaVolume::PegarVolume("778");
+        c->IniciarReconferencia(hc);
+        c->ConferirItens({{1, 4, 0, 3, 0}});
+    });
+    EXPECT_EQ(Recusa([&] { r->CancelarReconferencia(ha); }), kReiniciada);
+    EXPECT_EQ(Contar("select cdVolumeStatus from tbSaidaVolume where cdVolume = 778"), 101);
+    EXPECT_EQ(Linhas("select cdUsuario, qtConferida from tbSaidaVolumeConferencia con, tbSaidaVolumeHistorico hst "
+                     "where con.cdVolume = 778 and hst.cdVolume = 778 and hst.cdVolumeStatus = 101"),
+              "14:3");
+}
+
+// 777 and 778 were finished with S1 and S2 and are re-checked at once. A
+// re-check's seals replace the finished ones only at its finish: until then
+// S1 is 777's, and a cancelled re-check gives the volume back as finished.
+TEST_F(DuasEstacoes, ReconferenciaCanceladaDevolveOsLacresDaFinalizacao)
+{
+    TCenario()
+        .Historico(777, 6, 11, "2026-01-05 10:00:00")
+        .Historico(778, 6, 11, "2026-01-05 10:00:00");
+    Executar("update tbSaidaVolume set cdVolumeStatus = 6 where cdVolume in (777, 778)");
+    Executar("insert into tbSaidaVolumeLacre (cdVolume, nrLacre) values (777, 'S1'), (778, 'S2')");
+    const QString lacres = QStringLiteral("select cdVolume, nrLacre from tbSaidaVolumeLacre order by cdVolume, nrLacre");
+    THistorico ha = Historico(12);
+    auto a = TSaidaVolume::PegarVolume("777");
+    a->IniciarReconferencia(ha);
+    auto lacresA = Lacres({"T1"});
+    a->VincularLacres(*lacresA);
+    NaEstacaoB([&] {
+        THistorico hb = Historico(13);
+        auto b = TSaidaVolume::PegarVolume("778");
+        b->IniciarReconferencia(hb);
+        auto lacresB = Lacres({"S1"});
+        EXPECT_EQ(Recusa([&] { b->VincularLacres(*lacresB); }),
+                  "not a refusal: Operação inválida!\rExistem lacres vinculados a outros Volumes.");
+        b->CancelarReconferencia(hb);
+    });
+    a->CancelarReconferencia(ha);
+    EXPECT_EQ(Linhas("select cdVolume, cdVolumeStatus from tbSaidaVolume order by cdVolume"), "777:6 778:6");
+    EXPECT_EQ(Linhas(lacres), "777:S1 778:S2");
+
+    // The next re-check types its own seal again and a new one: stored by
+    // its finish, not before.
+    a = TSaidaVolume::PegarVolume("777");
+    a->IniciarReconferencia(ha);
+    a->ConferirItens({{1, 4, 0, 10, 0}});
+    auto novos = Lacres({"S1", "T2"});
+    a->VincularLacres(*novos);
+    EXPECT_EQ(Linhas(lacres), "777:S1 778:S2");
+    a->RegistrarReconferido(ha);
+    EXPECT_EQ(Linhas(lacres), "777:S1 777:T2 778:S2");
+}
+
 // A opens the lot dialog with 2 counted; B counts 3 more; A's split of the 2
 // it read would erase B's units: refused.
 TEST_F(DuasEstacoes, AjusteDeLotesSobreUmaContagemDesatualizadaERecusado)
