@@ -3,8 +3,10 @@
 #include "infra/uPacoteDados.h"
 
 #include <QHash>
+#include <QStringList>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TCaixa;
@@ -182,6 +184,8 @@ private:
     void InserirReservasConferidas();
     void DesvincularCaixa();
     void LimparLacres();
+    // The volume's seals replaced by pLacres.
+    void GravarLacres(const QStringList& pLacres);
     void ExecutarNoVolume(TQuery& pQuery);
 
     struct TCandidatoCodigo {
@@ -206,4 +210,8 @@ private:
     int FCodigoRota = 0;
     int FInicioUsuario = 0;
     QString FInicioDataHora;
+    // The seals typed during this re-check. The volume keeps those it was
+    // finished with until the re-check's finish stores these, so that a
+    // cancelled re-check gives it back as it was finished.
+    std::optional<QStringList> FLacresReconferencia;
 };

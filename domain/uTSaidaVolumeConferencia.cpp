@@ -94,6 +94,7 @@ void TSaidaVolume::IniciarReconferencia(THistorico& pHistorico)
             LerInicioConferencia(svEmReconferencia);
         },
         TentativasDeInicio());
+    FLacresReconferencia.reset();
     FStatus.reset();
     FCodigoStatus = svEmReconferencia;
 }
@@ -453,6 +454,8 @@ void TSaidaVolume::RegistrarReconferido(THistorico& pHistorico, bool pPendencias
         }
         ExigirMesmaConferencia(svEmReconferencia);
         ExigirItensEmConferencia();
+        if (FLacresReconferencia)
+            GravarLacres(*FLacresReconferencia);
         ExigirLacresSoDoVolume();
         if (pPendencias)
             RegistrarPendencias(true);
@@ -462,6 +465,7 @@ void TSaidaVolume::RegistrarReconferido(THistorico& pHistorico, bool pPendencias
         AtualizarQuantidadesAtendidas();
         RegistrarReconferencia(svReconferido, pHistorico);
     });
+    FLacresReconferencia.reset();
 }
 
 QString TSaidaVolume::FinalizarComVolumeExtra(THistorico& pHistorico, bool pReconferencia)
@@ -551,4 +555,5 @@ void TSaidaVolume::CancelarReconferencia(THistorico& pHistorico)
             ExecutarNoVolume(*q);
         }
     });
+    FLacresReconferencia.reset();
 }

@@ -56,7 +56,7 @@ void TSaidaVolume::VincularCaixa(std::unique_ptr<TCaixa> pCaixa)
 bool TSaidaVolume::ValidarLacre(const QString& pNumeroLacre)
 {
     auto q = dmSaidaVolume->qryValidarLacre.Usar();
-    q->Param(QStringLiteral("pNrLacre"), pNumeroLacre);
+    q->Param(QStringLiteral("pNrLacre"), pNumeroLacre).Param(QStringLiteral("pCdVolume"), FCodigo);
     q->Abrir();
     const bool livre = q->Campo(QStringLiteral("Quantidade")).AsInteger() == 0;
     return livre;
@@ -64,33 +64,49 @@ bool TSaidaVolume::ValidarLacre(const QString& pNumeroLacre)
 
 void TSaidaVolume::LimparLacres() { ExecutarNoVolume(dmSaidaVolume->qryLimparLacres); }
 
+void TSaidaVolume::GravarLacres(const QStringList& pLacres)
+{
+    LimparLacres();
+    TQuery& inserir = dmSaidaVolume->qryVincularLacre;
+    for (const QString& lacre : pLacres) {
+        inserir.Param(QStringLiteral("pNrLacre"), lacre);
+        ExecutarNoVolume(inserir);
+    }
+}
+
+// A first check's seals are stored at once. A re-check's are only checked
+// here and kept for its finish: until then the volume keeps (and holds
+// against every other volume) the seals it was finished with.
 void TSaidaVolume::VincularLacres(TClientDataSet& pLacres)
 {
+    QStringList aceitos;
+    bool reconferencia = false;
     EmUnidadeTrabalho([&](TUnidadeTrabalho& pUnidade) {
         // Guard: seals close a check in progress, the very one this object
         // knows; a volume another station finished keeps its seals.
         const int status = Bloquear(pUnidade, true);
         ExigirEmConferencia(status);
         ExigirMesmaConferencia(status);
-        // The volume's own seals go first, so linking them again is accepted.
-        LimparLacres();
-        QSet<QString> gravados;
+        reconferencia = status == svEmReconferencia;
+        QSet<QString> vistos;
         bool recusado = false;
-        TQuery& inserir = dmSaidaVolume->qryVincularLacre;
         for (pLacres.Primeiro(); !pLacres.Eof(); pLacres.Proximo()) {
             const QString lacre = pLacres.AsString(QStringLiteral("nrLacre"));
             if (!ValidarLacre(lacre)) {
                 pLacres.Editar(QStringLiteral("Erro"), 1);
-            } else if (!gravados.contains(lacre.toUpper())) {
-                gravados.insert(lacre.toUpper());
-                inserir.Param(QStringLiteral("pNrLacre"), lacre);
-                ExecutarNoVolume(inserir);
+            } else if (!vistos.contains(lacre.toUpper())) {
+                vistos.insert(lacre.toUpper());
+                aceitos << lacre;
             }
             recusado = recusado || pLacres.AsInteger(QStringLiteral("Erro")) == 1;
         }
         if (recusado)
             throw EErro(QStringLiteral("Operação inválida!\rExistem lacres vinculados a outros Volumes."));
+        if (!reconferencia)
+            GravarLacres(aceitos);
     });
+    if (reconferencia)
+        FLacresReconferencia = aceitos;
 }
 
 QString TSaidaVolume::CriarVolumeExtra(THistorico& pHistorico, int pCodigoStatus)

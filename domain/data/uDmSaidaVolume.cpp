@@ -303,12 +303,13 @@ TdmSaidaVolume::TdmSaidaVolume()
       // A re-checked volume (102) keeps its seals: they are taken too, and so
       // are those of a volume being re-checked (101), which go back to a
       // checked volume when its re-check is cancelled. The volume's own seals
-      // are cleared before its link checks them, so it may type them again.
+      // are not counted, so it may type them again.
       Q(qryValidarLacre, Gerador([](const TDialeto& d) {
             return QStringLiteral("select count(*) as Quantidade\n"
                                   "  from tbSaidaVolumeLacre lcr\n"
                                   " inner join tbSaidaVolume vlm on vlm.cdVolume = lcr.cdVolume\n"
-                                  " where lcr.nrLacre = %1 and vlm.cdVolumeStatus in (6, 7, 8, 9, 101, 102)")
+                                  " where lcr.nrLacre = %1 and lcr.cdVolume <> :pCdVolume\n"
+                                  "   and vlm.cdVolumeStatus in (6, 7, 8, 9, 101, 102)")
                 .arg(d.ParametroTexto(QStringLiteral(":pNrLacre")));
         })),
       Q(qryVincularLacre, S("insert into tbSaidaVolumeLacre (cdVolume, nrLacre) values (:pCdVolume, :pNrLacre)")),
