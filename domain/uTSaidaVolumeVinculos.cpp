@@ -22,6 +22,10 @@ void TSaidaVolume::VincularCaixa(std::unique_ptr<TCaixa> pCaixa)
     const int lido = FCodigoStatus;
     EmUnidadeTrabalho([&](TUnidadeTrabalho& pUnidade) {
         ExigirStatusLido(lido, Bloquear(pUnidade, true), {svEtiquetaImpressa, svEmSeparacao, svSeparado, svEmConferencia, svConferido, svEmReconferencia, svReconferido});
+        // During a check, the very check this object knows: a cancelled
+        // re-check gives its box back only to the volume it still is.
+        if (lido == svEmConferencia || lido == svEmReconferencia)
+            ExigirMesmaConferencia(lido);
         // Guard: "the box the volume already has" is the box stored now, under
         // the volume's lock; another station may have moved the volume to
         // another box since this one read it.

@@ -660,10 +660,12 @@ TEST_F(DuasEstacoes, CancelamentoDeUmaConferenciaReiniciadaPorOutraEstacaoERecus
                      "where con.cdVolume = 777 and hst.cdVolume = 777 and hst.cdVolumeStatus = 5"),
               "13:2");
 
-    // The re-check: A's is cancelled (by A at another station) and C starts
-    // another one and counts; A's screen then cancels the one it shows.
-    Executar("update tbSaidaVolume set cdVolumeStatus = 6 where cdVolume = 778");
-    TCenario().Historico(778, 6, 11, "2026-01-05 10:00:00");
+    // The re-check of 778, begun in box 501: A's is cancelled (by A at
+    // another station) and C moves it to box 600, starts another re-check and
+    // counts; A's screen then gives it back its box and cancels the one it
+    // shows.
+    TCenario().TipoCaixa(1, 0, true).Caixa(501, 1, 2).Caixa(600, 1).Historico(778, 6, 11, "2026-01-05 10:00:00");
+    Executar("update tbSaidaVolume set cdCaixaTipo = 1, cdCaixa = 501, cdVolumeStatus = 6 where cdVolume = 778");
     auto r = TSaidaVolume::PegarVolume("778");
     r->IniciarReconferencia(ha);
     NaEstacaoB([&] {
@@ -671,10 +673,13 @@ TEST_F(DuasEstacoes, CancelamentoDeUmaConferenciaReiniciadaPorOutraEstacaoERecus
         TSaidaVolume::PegarVolume("778")->CancelarReconferencia(outraDeA);
         THistorico hc = Historico(14);
         auto c = TSaidaVolume::PegarVolume("778");
+        c->VincularCaixa(TCaixa::PegarCaixa(600));
         c->IniciarReconferencia(hc);
         c->ConferirItens({{1, 4, 0, 3, 0}});
     });
+    EXPECT_EQ(Recusa([&] { r->VincularCaixa(TCaixa::PegarCaixa(501)); }), kReiniciada);
     EXPECT_EQ(Recusa([&] { r->CancelarReconferencia(ha); }), kReiniciada);
+    EXPECT_EQ(Linhas("select cdCaixa, cdVolume from tbSaidaVolume where cdCaixa is not null"), "600:778");
     EXPECT_EQ(Contar("select cdVolumeStatus from tbSaidaVolume where cdVolume = 778"), 101);
     EXPECT_EQ(Linhas("select cdUsuario, qtConferida from tbSaidaVolumeConferencia con, tbSaidaVolumeHistorico hst "
                      "where con.cdVolume = 778 and hst.cdVolume = 778 and hst.cdVolumeStatus = 101"),
