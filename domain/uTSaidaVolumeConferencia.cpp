@@ -504,9 +504,9 @@ void TSaidaVolume::RegistrarPendencias(bool pReconferencia)
 }
 
 // Guard: one seal, one finished volume. Two stations may each have linked
-// the same seal to their volume while both were in checking; the seals are
-// locked (on every volume that has them) and checked again here, so the
-// second finish sees the first one's.
+// the same seal to their volume while both were in checking; the seal
+// numbers are locked (a seal another finish has stored but not yet committed
+// included) and checked again here, so the second finish sees the first one's.
 void TSaidaVolume::ExigirLacresSoDoVolume()
 {
     {

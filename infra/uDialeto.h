@@ -61,6 +61,13 @@ public:
     // writes both: "select ... from tbX" + BloqueioAtualizacao() + " where
     // ..." + BloqueioAtualizacaoFinal(); each backend fills one of them.
     virtual QString BloqueioAtualizacaoFinal() const { return QString(); }
+    // Locks, until the transaction ends, every key that pChaves (a query of
+    // one column, pColuna) lists, against any other transaction locking the
+    // same keys so: a key whose row another transaction has written but not
+    // committed included. Here, the rows of pTabela that hold those keys,
+    // under the update lock: SQL Server's HOLDLOCK holds the key's range as
+    // well, and the embedded database lets one transaction write at a time.
+    virtual QString BloqueioDeChaves(const QString& pTabela, const QString& pColuna, const QString& pChaves) const;
     // The columns of the rows an UPDATE changed, returned by the statement
     // itself: a write tells its own result in the same round trip (SQL
     // Server sessions send no counts of changed rows). SQL Server's OUTPUT

@@ -123,6 +123,21 @@ QString TDialetoPostgres::VersaoServidor() const
     return QStringLiteral("'PostgreSQL ' || current_setting('server_version')");
 }
 
+// A row lock holds only rows this transaction can see: a row another one has
+// written but not committed is neither locked nor waited for, and two
+// transactions may each pass a check the other's row would fail. An advisory
+// lock per key (case folded, as the columns compare) holds the key itself.
+// Taken in key order, so that two transactions locking the same keys never
+// wait for each other in a circle.
+QString TDialetoPostgres::BloqueioDeChaves(const QString& pTabela, const QString& pColuna, const QString& pChaves) const
+{
+    return QStringLiteral("select count(*) as Quantidade from (\n"
+                          "  select pg_advisory_xact_lock(hashtext('%1.%2'), hashtext(chave)) from (\n"
+                          "    select distinct lower(CAST(%2 AS text)) as chave from (%3) as chaves\n"
+                          "     order by 1 offset 0) as ordenadas) as bloqueios")
+        .arg(pTabela.toLower(), pColuna.toLower(), pChaves);
+}
+
 QString TDialetoPostgres::NivelServidor() const { return QStringLiteral("current_setting('server_version_num')"); }
 
 QString TDialetoPostgres::EdicaoServidor() const { return QStringLiteral("''"); }

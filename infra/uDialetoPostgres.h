@@ -30,6 +30,7 @@ public:
     QString SemBloqueio() const override;
     QString BloqueioAtualizacao() const override;
     QString BloqueioAtualizacaoFinal() const override;
+    QString BloqueioDeChaves(const QString& pTabela, const QString& pColuna, const QString& pChaves) const override;
     QString ProximoCodigo(const QString& pColuna, const QString& pTabela, const QString& pColunaFiltro = QString(),
                           const QString& pValorFiltro = QString()) const override;
     QString Recursivo() const override;

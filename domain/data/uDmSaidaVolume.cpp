@@ -317,10 +317,9 @@ TdmSaidaVolume::TdmSaidaVolume()
       // Held until the finish ends, so that two stations finishing volumes
       // that share a seal number check it one after the other.
       Q(qryBloquearLacres, Gerador([](const TDialeto& d) {
-            return QStringLiteral("select lcr.cdVolume from tbSaidaVolumeLacre lcr%1\n"
-                                  " where lcr.nrLacre in (select own.nrLacre from tbSaidaVolumeLacre own\n"
-                                  "                        where own.cdVolume = :pCdVolume)%2")
-                .arg(d.BloqueioAtualizacao(), d.BloqueioAtualizacaoFinal());
+            return d.BloqueioDeChaves(QStringLiteral("tbSaidaVolumeLacre"), QStringLiteral("nrLacre"),
+                                      QStringLiteral("select own.nrLacre from tbSaidaVolumeLacre own\n"
+                                                     " where own.cdVolume = :pCdVolume"));
         })),
       Q(qryLacresEmOutrosVolumes,
         S("select count(*) as Quantidade\n"

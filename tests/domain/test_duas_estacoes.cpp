@@ -960,3 +960,49 @@ TEST_F(DuasEstacoes, CaixaEmTransitoComOutroVolumeNaoVaiParaOutro)
     EXPECT_EQ(Linhas("select cdVolume, cdVolumeStatus from tbSaidaVolume where cdCaixa = 501"), "778:10");
     EXPECT_EQ(Contar("select cdCaixaStatus from tbCaixa where cdCaixa = 501"), 3);
 }
+
+// Two finishes holding the same seal on two orders: B's re-check finish has
+// stored its seal but not committed when A links the same seal and finishes.
+// No row of A's seal existed when B locked the seal's rows, and A's finish
+// cannot see B's row yet: A must wait for B's seal, then see it and refuse.
+TEST_F(DuasEstacoes, LacreDeUmaFinalizacaoAindaAbertaNaoFechaOutroVolume)
+{
+    if (!EmPostgres())
+        GTEST_SKIP() << "the embedded database lets one station write at a time";
+    TCenario()
+        .Produto(Q_INT64_C(3000000002), "OUTRO", "7891000000028")
+        .Lote(2, Q_INT64_C(3000000002), "L2")
+        .Pedido(8041)
+        .Volume(779, 8041, 1, 6)
+        .Item(779, Q_INT64_C(3000000002), 10, 10)
+        .LoteVolume(779, 2, 10, 10)
+        .Historico(779, 6, 11, "2026-01-05 10:00:00");
+    auto a = Iniciar("777", 12);
+    THistorico hb = Historico(13);
+    std::unique_ptr<TSaidaVolume> b;
+    NaEstacaoB([&] {
+        b = TSaidaVolume::PegarVolume("779");
+        b->IniciarReconferencia(hb);
+        auto lacresB = Lacres({"x1"});
+        b->VincularLacres(*lacresB);
+    });
+    dmPrincipal = FEstacaoB.get();
+    auto finalizacaoB = std::make_unique<TTransacao>();
+    b->RegistrarReconferido(hb);
+    dmPrincipal = FEstacaoA;
+
+    auto lacresA = Lacres({"X1"});
+    a->VincularLacres(*lacresA);  // B's seal is not committed: not seen yet
+    THistorico ha = Historico(12);
+    EXPECT_THROW(a->RegistrarConferido(ha), EBloqueio);
+
+    dmPrincipal = FEstacaoB.get();
+    finalizacaoB->Confirmar();
+    finalizacaoB.reset();
+    dmPrincipal = FEstacaoA;
+    EXPECT_EQ(Recusa([&] { a->RegistrarConferido(ha); }),
+              "Operação inválida!\rExistem lacres vinculados a outros Volumes.");
+    EXPECT_EQ(Contar("select count(*) from tbSaidaVolumeLacre lcr inner join tbSaidaVolume vlm on vlm.cdVolume = "
+                     "lcr.cdVolume where vlm.cdVolumeStatus in (6, 7, 8, 9, 102)"),
+              1);
+}
