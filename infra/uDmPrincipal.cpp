@@ -414,9 +414,12 @@ void TdmPrincipal::GarantirConexao()
     // finds it gone while it rolls back or frees a statement, and from then
     // on reports the connection closed. That too is a lost session, once the
     // connection had been opened (a generation given); one that never opened
-    // is the start's failure, reported there.
-    if (!FPerdida && FGeracao != 0 && QSqlDatabase::contains(FNomePrincipal)
-        && !QSqlDatabase::database(FNomePrincipal, false).isOpen())
+    // is the start's failure, reported there. Either connection: the two
+    // are one session pair, connected again together.
+    const auto fechada = [](const QString& pNome) {
+        return QSqlDatabase::contains(pNome) && !QSqlDatabase::database(pNome, false).isOpen();
+    };
+    if (!FPerdida && FGeracao != 0 && (fechada(FNomePrincipal) || fechada(FNomeSecundaria)))
         MarcarPerdida();
     if (!FPerdida)
         return;

@@ -20,7 +20,7 @@ qint64 TDiarioCorrida::Numero()
     QString erro;
     for (int tentativa = 0; tentativa < 200; ++tentativa) {
         try {
-            if (dmPrincipal->Perdida() && !dmPrincipal->EmTransacao())
+            if (!dmPrincipal->EmTransacao())
                 dmPrincipal->GarantirConexao();
             QSqlQuery q(dmPrincipal->Banco(TConexao::Secundaria));
             if (q.exec(QStringLiteral("update tbCorridaSequencia set nr = nr + 1 returning nr")) && q.next())

@@ -167,6 +167,19 @@ TEST_F(ConexaoPerdida, ErroNaLeituraDasLinhasNaoEFimDosDados)
 // session gone without an error to read (PostgreSQL's driver then reports
 // the connection closed). The next operation still ends with the one
 // message at most, and the one after it reads.
+// The secondary connection found closed (its session gone unseen) is the
+// pair's loss too: the next operation connects both again, instead of every
+// read on the secondary answering "not connected" until a restart.
+TEST_F(ConexaoPerdida, SecundariaFechadaReconectaOPar)
+{
+    FEstacao->Banco(TConexao::Secundaria).close();
+    TQuery nova(QStringLiteral("qryNovaSecundaria"),
+                QStringLiteral("select vlParametro from tbParametro where cdParametro = 990002"));
+    EXPECT_NO_THROW(nova.Abrir());
+    EXPECT_EQ(FEstacao->Reconexoes(), 1u);
+    EXPECT_NO_THROW(FEstacao->Banco(TConexao::Secundaria));
+}
+
 TEST_F(ConexaoPerdida, SessaoPerdidaNoDesfazerReconecta)
 {
     TQuery ler(QStringLiteral("qryLer"),
