@@ -20,6 +20,7 @@
 #include "infra/uTransacao.h"
 
 #include <QDir>
+#include <QSaveFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlError>
@@ -366,18 +367,21 @@ void TEstacaoCorrida::Abrir()
 {
     FVolume.reset();
     FSessao = 0;
-    // A steady mix: often a volume another station has open (two stations on
-    // one check is where the races are), one waiting for its first check,
-    // one checked and waiting for a re-check, or any.
-    std::vector<qint64> volumes;
+    // A steady mix: often a volume another station has open, or one in
+    // checking (two stations on one check is where the races are), one
+    // waiting for its first check, one checked and waiting for a re-check,
+    // or any.
     const int escolha = Sortear(100);
-    const QString filtro = escolha < 40   ? QStringLiteral("where cdVolumeStatus in (5, 101) ")
-                           : escolha < 78 ? QStringLiteral("where cdVolumeStatus in (2, 3, 4) ")
-                           : escolha < 90 ? QStringLiteral("where cdVolumeStatus in (6, 102) ")
-                                          : QString();
-    QSqlQuery q = Consultar(QStringLiteral("select cdVolume from tbSaidaVolume %1order by cdVolume").arg(filtro));
-    while (q.next())
-        volumes.push_back(q.value(0).toLongLong());
+    std::vector<qint64> volumes = escolha < 20 ? AbertosEmOutrasEstacoes() : std::vector<qint64>();
+    if (volumes.empty()) {
+        const QString filtro = escolha < 40   ? QStringLiteral("where cdVolumeStatus in (5, 101) ")
+                               : escolha < 78 ? QStringLiteral("where cdVolumeStatus in (2, 3, 4) ")
+                               : escolha < 90 ? QStringLiteral("where cdVolumeStatus in (6, 102) ")
+                                              : QString();
+        QSqlQuery q = Consultar(QStringLiteral("select cdVolume from tbSaidaVolume %1order by cdVolume").arg(filtro));
+        while (q.next())
+            volumes.push_back(q.value(0).toLongLong());
+    }
     if (volumes.empty())
         return;
     const qint64 codigo = volumes[size_t(Sortear(int(volumes.size())))];
@@ -394,6 +398,7 @@ void TEstacaoCorrida::Abrir()
     ler();
     if (!FVolume)
         return;
+    PublicarAberto(codigo);
     const int status = FVolume->CodigoStatus();
     if (status >= 7 && status <= 11) {
         RecusaDaTela(QStringLiteral("Operação inválida!\rEste Volume não pode ser conferido."));
@@ -421,6 +426,31 @@ void TEstacaoCorrida::Abrir()
         if (feito)
             ler();
     }
+}
+
+// Each station tells the others, through a file of the run's folder, the
+// volume it opened last: a second station on the same check (counting,
+// finishing, cancelling while the first still has it open) is where the
+// stale screens are.
+void TEstacaoCorrida::PublicarAberto(qint64 pVolume)
+{
+    QSaveFile f(QDir(FPasta).filePath(QStringLiteral("estacao%1.aberto").arg(FEstacao)));
+    if (f.open(QIODevice::WriteOnly) && f.write(QByteArray::number(pVolume)) > 0)
+        f.commit();
+}
+
+std::vector<qint64> TEstacaoCorrida::AbertosEmOutrasEstacoes() const
+{
+    std::vector<qint64> volumes;
+    const QDir pasta(FPasta);
+    const QString propria = QStringLiteral("estacao%1.aberto").arg(FEstacao);
+    for (const QString& nome : pasta.entryList({QStringLiteral("estacao*.aberto")}, QDir::Files)) {
+        QFile f(pasta.filePath(nome));
+        if (nome != propria && f.open(QIODevice::ReadOnly))
+            if (const qint64 v = f.readAll().toLongLong(); v > 0)
+                volumes.push_back(v);
+    }
+    return volumes;
 }
 
 // The box the operator has in hand: mostly the one the volume already holds,
@@ -644,12 +674,16 @@ void TEstacaoCorrida::Cancelar()
         // The cancel decides under its lock: the status it read there tells
         // whether it cancelled.
         TEventoCorrida e = Evento(QLatin1Char('D'));
-        Registrada(QStringLiteral("cancelar reconferência"), e, [&] {
+        const qint64 volume = FVolume->Codigo();
+        const bool feito = Registrada(QStringLiteral("cancelar reconferência"), e, [&] {
             auto h = Historico();
             FVolume->CancelarReconferencia(*h);
             if (FVolume->CodigoStatus() != 101)
                 e.Tipo = QLatin1Char('Y');
         });
+        // The volume as its last finish left it: status, served units, seals.
+        if (feito && e.Tipo == QLatin1Char('D'))
+            Observar(volume);
         FVolume.reset();
         return;
     }

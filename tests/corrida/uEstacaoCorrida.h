@@ -44,6 +44,8 @@ private:
     void RegistrarDivergencia(qint64 pProduto, int pTipo);
     void Observar(qint64 pVolume);
     qint64 CaixaAleatoria();
+    void PublicarAberto(qint64 pVolume);
+    std::vector<qint64> AbertosEmOutrasEstacoes() const;
     bool Rastreada();
 
     // Runs an operation, counts it and sorts out how it ended. A refusal
@@ -72,8 +74,8 @@ private:
     std::unique_ptr<TSaidaVolume> FVolume;
     TModo FModo = Conferencia;
     qint64 FCaixaNaAbertura = 0;
-    qint64 FSessao = 0;
-    bool FManterVolume = false;  // a refusal leaves FVolume open (the screen goes on)  // the start this station made on FVolume (its number before); 0 none
+    qint64 FSessao = 0;  // the start this station made on FVolume (its number before); 0 none
+    bool FManterVolume = false;  // a refusal leaves FVolume open (the screen goes on)
     QMap<QString, int> FOperacoes;
     QMap<QString, int> FConcluidas;
     QMap<QString, int> FRecusas;

@@ -65,6 +65,9 @@ QString TEstadoVolume::Chave() const
                 + QString::number(Conferencia) + QLatin1Char('|') + Descrever(Contagens) + QLatin1Char('|')
                 + (AtendidasConhecidas ? Descrever(Atendidas) : QStringLiteral("?")) + QLatin1Char('|')
                 + Lacres.join(QLatin1Char(',')) + QLatin1Char('|');
+    for (auto i = LacresReconferencia.cbegin(); i != LacresReconferencia.cend(); ++i)
+        c += QString::number(i.key()) + QLatin1Char(':') + i.value().join(QLatin1Char(',')) + QLatin1Char(';');
+    c += QLatin1Char('|');
     for (const auto& h : Historico)
         c += QStringLiteral("%1/%2,").arg(h.first).arg(h.second);
     return c;
@@ -94,6 +97,7 @@ QString Aplicar(const TEventoCorrida& e, TEstadoVolume& s)
         s.Sessao = e.Antes;
         s.Conferencia = e.Conferencia;
         s.Contagens.clear();
+        s.LacresReconferencia.clear();
         s.Historico.insert({e.Destino, e.Usuario});
         return {};
     case 'C':
@@ -122,6 +126,7 @@ QString Aplicar(const TEventoCorrida& e, TEstadoVolume& s)
             s.Status = anterior;
         s.Conferencia = 0;
         s.Contagens.clear();
+        s.LacresReconferencia.clear();  // the finished seals stay
         return {};
     }
     case 'Y':
@@ -178,6 +183,9 @@ QString Aplicar(const TEventoCorrida& e, TEstadoVolume& s)
                 if (i.value() > s.Atendidas.value(i.key()))
                     return QStringLiteral("a re-check served %1, the check before served %2")
                         .arg(Descrever(s.Contagens), Descrever(s.Atendidas));
+        if (reconferencia && s.LacresReconferencia.contains(e.Estacao))
+            s.Lacres = s.LacresReconferencia.value(e.Estacao);
+        s.LacresReconferencia.clear();
         s.Atendidas = s.Contagens;
         s.AtendidasConhecidas = true;
         s.Contagens.clear();
@@ -201,7 +209,10 @@ QString Aplicar(const TEventoCorrida& e, TEstadoVolume& s)
             return QStringLiteral("seals linked while the volume was in %1").arg(status);
         if (QString outra = MesmaConferencia(e, s, "a seal link"); !outra.isEmpty())
             return outra;
-        s.Lacres = Normalizar(e.Lacres);
+        if (status == 5)
+            s.Lacres = Normalizar(e.Lacres);
+        else
+            s.LacresReconferencia[e.Estacao] = Normalizar(e.Lacres);
         return {};
     case 'B':
         if (status != e.Status || !Entre(status, {2, 3, 4, 5, 6, 101, 102}))

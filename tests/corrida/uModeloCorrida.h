@@ -17,6 +17,9 @@ struct TEstadoVolume {
     bool AtendidasConhecidas = false;
     QMap<QString, int> Atendidas;
     QStringList Lacres;                     // upper case, sorted
+    // The seals a station typed in the re-check in progress: its screen keeps
+    // them and its finish stores them; until then the volume keeps Lacres.
+    QMap<int, QStringList> LacresReconferencia;
     std::set<std::pair<int, int>> Historico;  // (status, user)
 
     QString Chave() const;
