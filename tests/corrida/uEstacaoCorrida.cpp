@@ -417,6 +417,7 @@ void TEstacaoCorrida::Abrir()
         return;
     if (status == 5 && Sortear(3) == 0) {
         TEventoCorrida cancelar = Evento(QLatin1Char('C'));
+        cancelar.Conferencia = IdentidadeConferencia(FVolume.get());
         const bool feito = Registrada(QStringLiteral("reiniciar conferência"), cancelar, [&] {
             auto h = Historico();
             if (!FVolume->CancelarConferencia(*h))
@@ -674,6 +675,7 @@ void TEstacaoCorrida::Cancelar()
         // The cancel decides under its lock: the status it read there tells
         // whether it cancelled.
         TEventoCorrida e = Evento(QLatin1Char('D'));
+        e.Conferencia = IdentidadeConferencia(FVolume.get());
         const qint64 volume = FVolume->Codigo();
         const bool feito = Registrada(QStringLiteral("cancelar reconferência"), e, [&] {
             auto h = Historico();
@@ -688,6 +690,7 @@ void TEstacaoCorrida::Cancelar()
         return;
     }
     TEventoCorrida e = Evento(QLatin1Char('C'));
+    e.Conferencia = IdentidadeConferencia(FVolume.get());
     Registrada(QStringLiteral("cancelar conferência"), e, [&] {
         auto h = Historico();
         if (!FVolume->CancelarConferencia(*h))

@@ -45,7 +45,8 @@ bool Entre(int pStatus, std::initializer_list<int> pPermitidos)
     return std::find(pPermitidos.begin(), pPermitidos.end(), pStatus) != pPermitidos.end();
 }
 
-// An operation that belongs to one check (a finish, seals, a lot split) must
+// An operation that belongs to one check (a finish, seals, a lot split, a
+// cancel) must
 // find that very check in progress, not one another station started since.
 QString MesmaConferencia(const TEventoCorrida& e, const TEstadoVolume& s, const char* pOperacao)
 {
@@ -103,6 +104,8 @@ QString Aplicar(const TEventoCorrida& e, TEstadoVolume& s)
     case 'C':
         if (status != 5)
             return QStringLiteral("a first check cancelled while the volume was in %1").arg(status);
+        if (QString outra = MesmaConferencia(e, s, "a cancel"); !outra.isEmpty())
+            return outra;
         s.Status = 4;
         s.Conferencia = 0;
         s.Contagens.clear();
@@ -117,6 +120,8 @@ QString Aplicar(const TEventoCorrida& e, TEstadoVolume& s)
     case 'D': {
         if (status != 101)
             return QStringLiteral("a re-check cancelled while the volume was in %1").arg(status);
+        if (QString outra = MesmaConferencia(e, s, "a re-check cancel"); !outra.isEmpty())
+            return outra;
         s.Historico.erase({101, e.Usuario});
         int anterior = 0;
         for (const auto& h : s.Historico)

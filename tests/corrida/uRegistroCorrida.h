@@ -27,7 +27,7 @@
 //   J  a lot split of product p: the product's counts now (q.), as read (r.)
 //   F  a finish (d: 6 or 102)             N  the same with a new volume (o)
 //      (k: the start it was counted after, when the station made it)
-//      S, F, N, L, J carry c: the check, told by its start's user and time
+//      S, F, N, L, J, C, D carry c: the check, told by its start's user and time
 //   O  the volume read after a finish: status, served units, seals
 //   L  seals linked                       B  box o linked, decided on status s
 //   E  moved by the other programs from status s to d
@@ -44,7 +44,7 @@ struct TEventoCorrida {
     qint64 Produto = 0;
     qint64 Outro = 0;
     qint64 Sessao = 0;  // F, N: the start (its number before) the station counted after; 0 unknown
-    // S: the check it started; F, N, L, J: the check the station's screen
+    // S: the check it started; F, N, L, J, C, D: the check the station's screen
     // knows (a hash of who started it and when); 0 unknown.
     qint64 Conferencia = 0;
     QMap<QString, int> Anteriores;
