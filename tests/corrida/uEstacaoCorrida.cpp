@@ -94,12 +94,6 @@ QSqlQuery Consultar(const QString& pSql, const QVariantList& pValores = {})
     return q;
 }
 
-struct TLinhaLote {
-    qint64 Produto;
-    int Lote, Tipo, Endereco, Solicitada, Conferida;
-    QString Chave() const { return ChaveLote(Lote, Tipo, Endereco); }
-};
-
 std::vector<TLinhaLote> Linhas(const TPacoteDados& pLotes)
 {
     const int cProduto = pLotes.IndiceColuna(QStringLiteral("cdProduto"));
@@ -341,6 +335,10 @@ void TEstacaoCorrida::Observar(qint64 pVolume)
 
 void TEstacaoCorrida::Passo()
 {
+    if (FTelaAntiga && Sortear(15) == 0) {
+        VoltarATelaAntiga();
+        return;
+    }
     if (!FVolume || Sortear(100) < 5)
         Abrir();
     if (!FVolume)
@@ -365,7 +363,15 @@ bool TEstacaoCorrida::Rastreada()
 
 void TEstacaoCorrida::Abrir()
 {
+    // Now and then the operator leaves a check in progress on a screen that
+    // stays open (another terminal, another window) and opens a volume here.
+    if (FVolume && (FVolume->CodigoStatus() == 5 || FVolume->CodigoStatus() == 101) && !FUltimosLotes.empty() &&
+        Sortear(2) == 0) {
+        FTelaAntiga = std::make_unique<TTela>();
+        TrocarTela(*FTelaAntiga);
+    }
     FVolume.reset();
+    FUltimosLotes.clear();
     FSessao = 0;
     // A steady mix: often a volume another station has open, or one in
     // checking (two stations on one check is where the races are), one
@@ -452,6 +458,54 @@ std::vector<qint64> TEstacaoCorrida::AbertosEmOutrasEstacoes() const
                 volumes.push_back(v);
     }
     return volumes;
+}
+
+// The screen's lists: read from the database, or, on a screen left open,
+// the lists it showed when it was left.
+bool TEstacaoCorrida::ListarLotes(std::vector<TLinhaLote>& pLotes)
+{
+    if (FListaDaTela) {
+        pLotes = *FListaDaTela;
+        return true;
+    }
+    if (Operacao(QStringLiteral("listar lotes"), [&] { pLotes = Linhas(FVolume->ListarConferenciaLotes()); }) != Feito)
+        return false;
+    FUltimosLotes = pLotes;
+    return true;
+}
+
+void TEstacaoCorrida::TrocarTela(TTela& pTela)
+{
+    std::swap(FVolume, pTela.Volume);
+    std::swap(FModo, pTela.Modo);
+    std::swap(FSessao, pTela.Sessao);
+    std::swap(FCaixaNaAbertura, pTela.CaixaNaAbertura);
+    std::swap(FUltimosLotes, pTela.Lotes);
+}
+
+// The operator back at the screen left open, seconds later: one scan, a
+// finish or a cancel made on what it shows, as stale as it is (another
+// station may have finished that check, or begun the next one). Then the
+// screen is closed and the operator returns to this one.
+void TEstacaoCorrida::VoltarATelaAntiga()
+{
+    TTela atual;
+    TrocarTela(atual);
+    TrocarTela(*FTelaAntiga);
+    FTelaAntiga.reset();
+    const std::vector<TLinhaLote> mostrados = FUltimosLotes;
+    FListaDaTela = &mostrados;
+    ++FOperacoes[QStringLiteral("tela deixada aberta")];
+    switch (Sortear(5)) {
+    case 0: Contar(0); break;
+    case 1: Contar(3); break;
+    case 2: Finalizar(false); break;
+    case 3: Finalizar(true); break;
+    default: Cancelar();
+    }
+    FListaDaTela = nullptr;
+    FVolume.reset();
+    TrocarTela(atual);
 }
 
 // The box the operator has in hand: mostly the one the volume already holds,
@@ -548,7 +602,7 @@ void TEstacaoCorrida::RegistrarDivergencia(qint64 pProduto, int pTipo)
 void TEstacaoCorrida::Contar(int pTipoLeitura)
 {
     std::vector<TLinhaLote> lotes;
-    if (Operacao(QStringLiteral("listar lotes"), [&] { lotes = Linhas(FVolume->ListarConferenciaLotes()); }) != Feito)
+    if (!ListarLotes(lotes))
         return;
     if (lotes.empty())
         return;
@@ -708,7 +762,7 @@ void TEstacaoCorrida::Finalizar(bool pNovoVolume)
     // registered; with pendencies, a short finish charges them and a new
     // volume takes them; neither when nothing at all was counted.
     std::vector<TLinhaLote> lotes;
-    if (Operacao(QStringLiteral("listar lotes"), [&] { lotes = Linhas(FVolume->ListarConferenciaLotes()); }) != Feito)
+    if (!ListarLotes(lotes))
         return;
     QMap<qint64, int> pendentes;
     bool algum = false;

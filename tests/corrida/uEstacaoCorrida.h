@@ -12,6 +12,13 @@
 class TSaidaVolume;
 class THistorico;
 
+// A row of the checking screen's lot list, as the station read it.
+struct TLinhaLote {
+    qint64 Produto;
+    int Lote, Tipo, Endereco, Solicitada, Conferida;
+    QString Chave() const { return ChaveLote(Lote, Tipo, Endereco); }
+};
+
 // One station process of a race: connected to the shared database like the
 // program, it drives the checking operations through the domain classes as
 // the checking screen does (each operation in its own transaction, none
@@ -30,6 +37,15 @@ public:
 private:
     enum TModo { Conferencia, Reconferencia };
     enum TDesfecho { Feito, Recusado, Incerto };
+    // What a checking screen holds: the volume, its mode, the start this
+    // station made on it, its box on opening, the lists it showed last.
+    struct TTela {
+        std::unique_ptr<TSaidaVolume> Volume;
+        TModo Modo = Conferencia;
+        qint64 Sessao = 0;
+        qint64 CaixaNaAbertura = 0;
+        std::vector<TLinhaLote> Lotes;
+    };
 
     void Passo();
     void Abrir();
@@ -45,6 +61,9 @@ private:
     void Observar(qint64 pVolume);
     qint64 CaixaAleatoria();
     void PublicarAberto(qint64 pVolume);
+    bool ListarLotes(std::vector<TLinhaLote>& pLotes);
+    void TrocarTela(TTela& pTela);
+    void VoltarATelaAntiga();
     std::vector<qint64> AbertosEmOutrasEstacoes() const;
     bool Rastreada();
 
@@ -75,6 +94,9 @@ private:
     TModo FModo = Conferencia;
     qint64 FCaixaNaAbertura = 0;
     qint64 FSessao = 0;  // the start this station made on FVolume (its number before); 0 none
+    std::vector<TLinhaLote> FUltimosLotes;  // the lists FVolume's screen showed last
+    std::unique_ptr<TTela> FTelaAntiga;     // a check left open on another screen
+    const std::vector<TLinhaLote>* FListaDaTela = nullptr;  // set: lists are not read again
     bool FManterVolume = false;  // a refusal leaves FVolume open (the screen goes on)
     QMap<QString, int> FOperacoes;
     QMap<QString, int> FConcluidas;
