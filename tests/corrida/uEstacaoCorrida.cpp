@@ -335,7 +335,7 @@ void TEstacaoCorrida::Observar(qint64 pVolume)
 
 void TEstacaoCorrida::Passo()
 {
-    if (FTelaAntiga && Sortear(15) == 0) {
+    if (FTelaAntiga && FRelogio.elapsed() >= FVoltaATelaAntiga) {
         VoltarATelaAntiga();
         return;
     }
@@ -369,6 +369,7 @@ void TEstacaoCorrida::Abrir()
         Sortear(2) == 0) {
         FTelaAntiga = std::make_unique<TTela>();
         TrocarTela(*FTelaAntiga);
+        FVoltaATelaAntiga = FRelogio.elapsed() + 50 + Sortear(3000);
     }
     FVolume.reset();
     FUltimosLotes.clear();

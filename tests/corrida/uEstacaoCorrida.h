@@ -96,6 +96,7 @@ private:
     qint64 FSessao = 0;  // the start this station made on FVolume (its number before); 0 none
     std::vector<TLinhaLote> FUltimosLotes;  // the lists FVolume's screen showed last
     std::unique_ptr<TTela> FTelaAntiga;     // a check left open on another screen
+    qint64 FVoltaATelaAntiga = 0;           // when the operator goes back to it (ms of FRelogio)
     const std::vector<TLinhaLote>* FListaDaTela = nullptr;  // set: lists are not read again
     bool FManterVolume = false;  // a refusal leaves FVolume open (the screen goes on)
     QMap<QString, int> FOperacoes;
