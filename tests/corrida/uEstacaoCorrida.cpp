@@ -407,6 +407,10 @@ void TEstacaoCorrida::Abrir()
         return;
     PublicarAberto(codigo);
     const int status = FVolume->CodigoStatus();
+    // A checked volume is as its last finish left it (or its last re-check
+    // cancel: the seals typed in a cancelled re-check are not its).
+    if (status == 6 || status == 102)
+        Observar(codigo);
     if (status >= 7 && status <= 11) {
         RecusaDaTela(QStringLiteral("Operação inválida!\rEste Volume não pode ser conferido."));
         return;
@@ -783,6 +787,10 @@ void TEstacaoCorrida::Finalizar(bool pNovoVolume)
     if (Sortear(3) == 0)
         QThread::msleep(30 + Sortear(200));
     if (Rastreada() && FVolume->TipoCaixa()->QtdLacre() > 0 && !VincularLacres())
+        return;
+    // The operator answers "Não" to the finish after typing the seals: the
+    // check goes on (a re-check's seals wait for its finish).
+    if (Sortear(6) == 0 && Rastreada() && FVolume->TipoCaixa()->QtdLacre() > 0)
         return;
     const QString tipo = pNovoVolume ? QStringLiteral("novo volume")
                                      : (FModo == Conferencia ? QStringLiteral("finalizar conferência")

@@ -50,13 +50,14 @@ int StatusInicial(int o, int n)
 
 // One product row of a volume and its lot rows, of one of the shapes a race
 // needs; a checked volume's rows hold what its check served (one unit short
-// on its first product).
-void LinhasDoProduto(TCenario& c, qint64 pVolume, int p, int pForma, int pQtd, bool pConferido, bool pPrimeiro)
+// on its first product, or none at all when pNadaAtendido).
+void LinhasDoProduto(TCenario& c, qint64 pVolume, int p, int pForma, int pQtd, bool pConferido, bool pPrimeiro,
+                     bool pNadaAtendido)
 {
     const int lote = p * 10 + 1;
     const int falta = pConferido && pPrimeiro ? 1 : 0;
     auto lotes = [&](int pLote, int pQtdLote, int pEndereco = 0) {
-        const int atendida = pQtdLote - (falta && pLote == lote ? 1 : 0);
+        const int atendida = pNadaAtendido ? 0 : pQtdLote - (falta && pLote == lote ? 1 : 0);
         c.LoteVolume(pVolume, pLote, pConferido ? atendida : pQtdLote, atendida, pEndereco);
         return atendida;
     };
@@ -158,6 +159,9 @@ void TSementeCorrida::Pedido(TCenario& c, qint64 pPedido, qint64 pPrimeiroVolume
             status = 4;
         const bool rastreada = (o + n) % 2 == 0;
         const bool conferido = status == 6;
+        // Now and then a volume another program registered as checked with
+        // nothing served: there is nothing to re-check in it.
+        const bool nadaAtendido = conferido && o % 6 == 5;
         qint64 caixaVolume = 0;
         if (conferido && rastreada) {
             caixaVolume = (*pCaixa)--;
@@ -170,7 +174,7 @@ void TSementeCorrida::Pedido(TCenario& c, qint64 pPedido, qint64 pPrimeiroVolume
             int forma = (o * 7 + n * 3 + k) % 5;
             if (k == 0 && forma == 4)
                 forma = 0;  // every volume has something picked
-            LinhasDoProduto(c, volume, p, forma, 6 + (o + n + k) % 7, conferido, k == 0);
+            LinhasDoProduto(c, volume, p, forma, 6 + (o + n + k) % 7, conferido, k == 0, nadaAtendido);
         }
         if (conferido) {
             c.Historico(volume, 5, kUsuarioAnterior, QStringLiteral("2026-01-05 09:00:00"))
