@@ -369,7 +369,7 @@ void TEstacaoCorrida::Abrir()
         Sortear(2) == 0) {
         FTelaAntiga = std::make_unique<TTela>();
         TrocarTela(*FTelaAntiga);
-        FVoltaATelaAntiga = FRelogio.elapsed() + 50 + Sortear(3000);
+        FVoltaATelaAntiga = FRelogio.elapsed() + 50 + Sortear(5000);
     }
     FVolume.reset();
     FUltimosLotes.clear();
@@ -501,11 +501,12 @@ void TEstacaoCorrida::VoltarATelaAntiga()
     const std::vector<TLinhaLote> mostrados = FUltimosLotes;
     FListaDaTela = &mostrados;
     ++FOperacoes[QStringLiteral("tela deixada aberta")];
-    switch (Sortear(5)) {
+    switch (Sortear(6)) {
     case 0: Contar(0); break;
-    case 1: Contar(3); break;
-    case 2: Finalizar(false); break;
-    case 3: Finalizar(true); break;
+    case 1:
+    case 2: Contar(3); break;  // all the list shows as left of a product
+    case 3: Finalizar(false); break;
+    case 4: Finalizar(true); break;
     default: Cancelar();
     }
     FListaDaTela = nullptr;
