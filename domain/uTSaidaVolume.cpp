@@ -292,13 +292,18 @@ void TSaidaVolume::GravarNovoStatus(int pCodigoStatus, THistorico& pHistorico)
         observacao = NomeDoStatus(pCodigoStatus);
         FStatus.reset();
         FCodigoStatus = pCodigoStatus;
-        // An order already read is kept in step; otherwise it is not read.
-        if (FSaida)
-            FSaida->AtualizarStatus();
-        else if (FCodigoSaida > 0)
-            TSaida::AtualizarStatus(FCodigoSaida);
+        AtualizarStatusDoPedido();
     }
     SalvarAuditoria(pHistorico, observacao);
+}
+
+void TSaidaVolume::AtualizarStatusDoPedido()
+{
+    // An order already read is kept in step; otherwise it is not read.
+    if (FSaida)
+        FSaida->AtualizarStatus();
+    else if (FCodigoSaida > 0)
+        TSaida::AtualizarStatus(FCodigoSaida);
 }
 
 // The re-check cycle keeps its own history time (the server's) and leaves the

@@ -151,6 +151,8 @@ private:
     // AlterarStatus under the locks the caller's unit of work already holds
     // (order, then volume).
     void GravarNovoStatus(int pCodigoStatus, THistorico& pHistorico);
+    // The order's status derived again from its volumes, in the caller's unit.
+    void AtualizarStatusDoPedido();
     // Under pUnidade's locks (order first unless pSemSaida): the stored
     // status, kept as the volume's.
     int Bloquear(TUnidadeTrabalho& pUnidade, bool pSemSaida = false);

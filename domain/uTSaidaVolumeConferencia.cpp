@@ -554,6 +554,11 @@ void TSaidaVolume::CancelarReconferencia(THistorico& pHistorico)
             q->Param(QStringLiteral("pCdUsuario"), pHistorico.CodigoUsuario());
             ExecutarNoVolume(*q);
         }
+        // Back to a status of its own (out of the re-check cycle, which leaves
+        // the order alone): the order is derived again from its volumes, or it
+        // keeps what the others gave it meanwhile (finished while this one was
+        // re-checked). Under the order's lock this unit holds.
+        AtualizarStatusDoPedido();
     });
     FLacresReconferencia.reset();
 }

@@ -942,6 +942,28 @@ TEST_F(DuasEstacoes, LacreDeUmVolumeEmReconferenciaNaoVaiParaOutro)
               "777:S1 778:S2");
 }
 
+// 777 is re-checked while the expedition loads 778: the order, derived then
+// from 778 alone, reads as finished. Cancelled, the re-check gives 777 back its
+// checked status, and the order follows its volumes again.
+TEST_F(DuasEstacoes, ReconferenciaCanceladaDevolveOPedidoAoStatusDosVolumes)
+{
+    TCenario().Historico(777, 6, 12, "2026-01-01 10:00:00");
+    Executar("update tbSaidaVolume set cdVolumeStatus = 6 where cdVolume = 777");
+    Executar("update tbSaidaVolume set cdVolumeStatus = 7 where cdVolume = 778");
+    THistorico ha = Historico(13);
+    auto a = TSaidaVolume::PegarVolume("777");
+    a->IniciarReconferencia(ha);
+    NaEstacaoB([&] {
+        THistorico expedicao = Historico(12);
+        TSaidaVolume::PegarVolume("778")->AlterarStatus(8, expedicao);
+    });
+    EXPECT_EQ(Valor("select cdSaidaStatus from tbSaida where cdSaida = 8040").toInt(), 5);
+    a->CancelarReconferencia(ha);
+    EXPECT_EQ(Linhas("select cdVolume, cdVolumeStatus from tbSaidaVolume where cdSaida = 8040 order by cdVolume"),
+              "777:6 778:8");
+    EXPECT_EQ(Valor("select cdSaidaStatus from tbSaida where cdSaida = 8040").toInt(), 3);
+}
+
 // 501 travels with 778 (in transit): the box in A's hands is not free, even
 // though the volume that had it is no longer being checked. Once 778 is
 // delivered the box is at the store, held by no open volume.
