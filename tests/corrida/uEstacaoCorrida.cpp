@@ -529,7 +529,10 @@ qint64 TEstacaoCorrida::CaixaAleatoria()
                                 : QStringLiteral("select cdCaixa from tbCaixa order by cdCaixa"));
     while (q.next())
         caixas.push_back(q.value(0).toLongLong());
-    return caixas.empty() ? 0 : caixas[size_t(Sortear(int(caixas.size())))];
+    // Half the time one of the first few: a box one volume has just let go
+    // is soon on another.
+    const int entre = Sortear(2) == 0 ? qMin<int>(4, int(caixas.size())) : int(caixas.size());
+    return caixas.empty() ? 0 : caixas[size_t(Sortear(entre))];
 }
 
 bool TEstacaoCorrida::VincularCaixa(qint64 pCaixa)
@@ -793,6 +796,10 @@ void TEstacaoCorrida::Finalizar(bool pNovoVolume)
     // check goes on (a re-check's seals wait for its finish).
     if (Sortear(6) == 0 && Rastreada() && FVolume->TipoCaixa()->QtdLacre() > 0)
         return;
+    // The questions after the seals: meanwhile another volume may finish
+    // with a seal typed here.
+    if (Sortear(3) == 0)
+        QThread::msleep(20 + Sortear(180));
     const QString tipo = pNovoVolume ? QStringLiteral("novo volume")
                                      : (FModo == Conferencia ? QStringLiteral("finalizar conferência")
                                                              : QStringLiteral("finalizar reconferência"));
