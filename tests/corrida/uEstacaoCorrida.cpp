@@ -440,29 +440,47 @@ void TEstacaoCorrida::Abrir()
     }
 }
 
-// Each station tells the others, through a file of the run's folder, the
-// volume it opened last: a second station on the same check (counting,
-// finishing, cancelling while the first still has it open) is where the
-// stale screens are.
-void TEstacaoCorrida::PublicarAberto(qint64 pVolume)
+// Each station tells the others, through files of the run's folder, the
+// volume it opened last (a second station on the same check, counting,
+// finishing, cancelling while the first still has it open, is where the stale
+// screens are) and the seals it linked last.
+void TEstacaoCorrida::Publicar(const QString& pQue, const QByteArray& pTexto)
 {
-    QSaveFile f(QDir(FPasta).filePath(QStringLiteral("estacao%1.aberto").arg(FEstacao)));
-    if (f.open(QIODevice::WriteOnly) && f.write(QByteArray::number(pVolume)) > 0)
+    QSaveFile f(QDir(FPasta).filePath(QStringLiteral("estacao%1.%2").arg(FEstacao).arg(pQue)));
+    if (f.open(QIODevice::WriteOnly) && f.write(pTexto) > 0)
         f.commit();
 }
+
+QList<QByteArray> TEstacaoCorrida::PublicadosPorOutras(const QString& pQue) const
+{
+    QList<QByteArray> textos;
+    const QDir pasta(FPasta);
+    const QString propria = QStringLiteral("estacao%1.%2").arg(FEstacao).arg(pQue);
+    for (const QString& nome : pasta.entryList({QStringLiteral("estacao*.") + pQue}, QDir::Files)) {
+        QFile f(pasta.filePath(nome));
+        if (nome != propria && f.open(QIODevice::ReadOnly))
+            textos << f.readAll();
+    }
+    return textos;
+}
+
+void TEstacaoCorrida::PublicarAberto(qint64 pVolume) { Publicar(QStringLiteral("aberto"), QByteArray::number(pVolume)); }
 
 std::vector<qint64> TEstacaoCorrida::AbertosEmOutrasEstacoes() const
 {
     std::vector<qint64> volumes;
-    const QDir pasta(FPasta);
-    const QString propria = QStringLiteral("estacao%1.aberto").arg(FEstacao);
-    for (const QString& nome : pasta.entryList({QStringLiteral("estacao*.aberto")}, QDir::Files)) {
-        QFile f(pasta.filePath(nome));
-        if (nome != propria && f.open(QIODevice::ReadOnly))
-            if (const qint64 v = f.readAll().toLongLong(); v > 0)
-                volumes.push_back(v);
-    }
+    for (const QByteArray& texto : PublicadosPorOutras(QStringLiteral("aberto")))
+        if (const qint64 v = texto.toLongLong(); v > 0)
+            volumes.push_back(v);
     return volumes;
+}
+
+QStringList TEstacaoCorrida::LacresDeOutraEstacao()
+{
+    const QList<QByteArray> textos = PublicadosPorOutras(QStringLiteral("lacres"));
+    if (textos.isEmpty())
+        return {};
+    return QString::fromUtf8(textos[Sortear(int(textos.size()))]).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
 // The screen's lists: read from the database, or, on a screen left open,
@@ -521,7 +539,7 @@ void TEstacaoCorrida::VoltarATelaAntiga()
 qint64 TEstacaoCorrida::CaixaAleatoria()
 {
     const int escolha = Sortear(10);
-    if (FVolume && FVolume->CodigoCaixa() != 0 && escolha < 8)
+    if (FVolume && FVolume->CodigoCaixa() != 0 && escolha < 6)
         return FVolume->CodigoCaixa();
     std::vector<qint64> caixas;
     QSqlQuery q = Consultar(escolha < 9
@@ -838,10 +856,17 @@ bool TEstacaoCorrida::VincularLacres()
     TEventoCorrida e = Evento(QLatin1Char('L'));
     e.Conferencia = IdentidadeConferencia(FVolume.get());
     const int quantos = FVolume->TipoCaixa()->QtdLacre();
+    // Now and then the seals another station has just typed (one roll of
+    // seals on two benches): the finish that commits second must refuse them.
+    const QStringList outros = Sortear(4) == 0 ? LacresDeOutraEstacao() : QStringList();
     for (int i = 0; i < quantos; ++i) {
-        const QString lacre = QStringLiteral("LC%1").arg(Sortear(300), 3, 10, QLatin1Char('0'));
+        const QString lacre = i < outros.size() ? outros[i]
+                                                : QStringLiteral("LC%1").arg(Sortear(300), 3, 10, QLatin1Char('0'));
         lacres.Adicionar({{QStringLiteral("nrLacre"), lacre}, {QStringLiteral("Erro"), 0}});
         e.Lacres << lacre;
     }
-    return Registrada(QStringLiteral("vincular lacres"), e, [&] { FVolume->VincularLacres(lacres); });
+    const bool feito = Registrada(QStringLiteral("vincular lacres"), e, [&] { FVolume->VincularLacres(lacres); });
+    if (feito)
+        Publicar(QStringLiteral("lacres"), e.Lacres.join(QLatin1Char(' ')).toUtf8());
+    return feito;
 }

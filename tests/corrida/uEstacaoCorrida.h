@@ -4,7 +4,10 @@
 
 #include <QElapsedTimer>
 #include <QMap>
+#include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <random>
 #include <vector>
@@ -60,11 +63,16 @@ private:
     void RegistrarDivergencia(qint64 pProduto, int pTipo);
     void Observar(qint64 pVolume);
     qint64 CaixaAleatoria();
+    // What a station tells the others through a file of the run's folder
+    // (estacaoN.<pQue>), and what the others told.
+    void Publicar(const QString& pQue, const QByteArray& pTexto);
+    QList<QByteArray> PublicadosPorOutras(const QString& pQue) const;
     void PublicarAberto(qint64 pVolume);
     bool ListarLotes(std::vector<TLinhaLote>& pLotes);
     void TrocarTela(TTela& pTela);
     void VoltarATelaAntiga();
     std::vector<qint64> AbertosEmOutrasEstacoes() const;
+    QStringList LacresDeOutraEstacao();
     bool Rastreada();
 
     // Runs an operation, counts it and sorts out how it ended. A refusal
