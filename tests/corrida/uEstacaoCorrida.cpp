@@ -519,7 +519,7 @@ void TEstacaoCorrida::VoltarATelaAntiga()
     const std::vector<TLinhaLote> mostrados = FUltimosLotes;
     FListaDaTela = &mostrados;
     ++FOperacoes[QStringLiteral("tela deixada aberta")];
-    switch (Sortear(6)) {
+    switch (Sortear(7)) {
     case 0: Contar(0); break;
     case 1:
     case 2: Contar(3); break;  // all the list shows as left of a product
@@ -816,8 +816,8 @@ void TEstacaoCorrida::Finalizar(bool pNovoVolume)
         return;
     // The questions after the seals: meanwhile another volume may finish
     // with a seal typed here.
-    if (Sortear(3) == 0)
-        QThread::msleep(20 + Sortear(180));
+    if (Sortear(2) == 0)
+        QThread::msleep(20 + Sortear(380));
     const QString tipo = pNovoVolume ? QStringLiteral("novo volume")
                                      : (FModo == Conferencia ? QStringLiteral("finalizar conferência")
                                                              : QStringLiteral("finalizar reconferência"));
@@ -858,7 +858,7 @@ bool TEstacaoCorrida::VincularLacres()
     const int quantos = FVolume->TipoCaixa()->QtdLacre();
     // Now and then the seals another station has just typed (one roll of
     // seals on two benches): the finish that commits second must refuse them.
-    const QStringList outros = Sortear(4) == 0 ? LacresDeOutraEstacao() : QStringList();
+    const QStringList outros = Sortear(3) == 0 ? LacresDeOutraEstacao() : QStringList();
     for (int i = 0; i < quantos; ++i) {
         const QString lacre = i < outros.size() ? outros[i]
                                                 : QStringLiteral("LC%1").arg(Sortear(300), 3, 10, QLatin1Char('0'));
