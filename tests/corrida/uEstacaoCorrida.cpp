@@ -366,7 +366,7 @@ void TEstacaoCorrida::Abrir()
     // Now and then the operator leaves a check in progress on a screen that
     // stays open (another terminal, another window) and opens a volume here.
     if (FVolume && (FVolume->CodigoStatus() == 5 || FVolume->CodigoStatus() == 101) && !FUltimosLotes.empty() &&
-        Sortear(2) == 0) {
+        Sortear(4) > 0) {
         FTelaAntiga = std::make_unique<TTela>();
         TrocarTela(*FTelaAntiga);
         FVoltaATelaAntiga = FRelogio.elapsed() + 50 + Sortear(5000);
@@ -591,26 +591,26 @@ void TEstacaoCorrida::Iniciar(bool pReconferencia)
 void TEstacaoCorrida::Conferir()
 {
     const int sorteio = Sortear(100);
-    if (sorteio < 44)
+    if (sorteio < 42)
         Contar(0);  // a unit's barcode
-    else if (sorteio < 52)
+    else if (sorteio < 50)
         Contar(1);  // a carton's barcode
-    else if (sorteio < 62)
+    else if (sorteio < 60)
         Contar(2);  // a quantity typed by hand
-    else if (sorteio < 68)
+    else if (sorteio < 66)
         Contar(3);  // all that is left of a product at once
-    else if (sorteio < 74)
+    else if (sorteio < 72)
         AjustarLotes();
-    else if (sorteio < 78)
+    else if (sorteio < 76)
         Cancelar();
-    else if (sorteio < 86)
+    else if (sorteio < 84)
         Finalizar(false);
-    else if (sorteio < 92)
+    else if (sorteio < 90)
         Finalizar(true);
-    else if (sorteio < 96)
+    else if (sorteio < 94)
         VincularLacres();
     else if (Rastreada())
-        VincularCaixa(CaixaAleatoria());
+        VincularCaixa(CaixaAleatoria());  // the volume moved to another box, now and then
 }
 
 void TEstacaoCorrida::RegistrarDivergencia(qint64 pProduto, int pTipo)
