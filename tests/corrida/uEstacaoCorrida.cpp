@@ -335,7 +335,7 @@ void TEstacaoCorrida::Observar(qint64 pVolume)
 
 void TEstacaoCorrida::Passo()
 {
-    if (FTelaAntiga && FRelogio.elapsed() >= FVoltaATelaAntiga) {
+    if (FTelaAntiga && (FRelogio.elapsed() >= FVoltaATelaAntiga || ReconferenciaAtrasDaTelaAntiga())) {
         VoltarATelaAntiga();
         return;
     }
@@ -504,6 +504,19 @@ void TEstacaoCorrida::TrocarTela(TTela& pTela)
     std::swap(FSessao, pTela.Sessao);
     std::swap(FCaixaNaAbertura, pTela.CaixaNaAbertura);
     std::swap(FUltimosLotes, pTela.Lotes);
+}
+
+// A first check left open whose volume another station has since finished
+// and begun to re-check: the moment the old screen's lists are the most
+// wrong (their rows ask for what the re-check no longer does). The operator
+// is sent back to it then rather than at the time drawn.
+bool TEstacaoCorrida::ReconferenciaAtrasDaTelaAntiga()
+{
+    if (FTelaAntiga->Modo != Conferencia || !FTelaAntiga->Volume)
+        return false;
+    QSqlQuery q = Consultar(QStringLiteral("select cdVolumeStatus from tbSaidaVolume where cdVolume = ?"),
+                            {FTelaAntiga->Volume->Codigo()});
+    return q.next() && q.value(0).toInt() == 101;
 }
 
 // The operator back at the screen left open, seconds later: one scan, a

@@ -71,6 +71,7 @@ private:
     bool ListarLotes(std::vector<TLinhaLote>& pLotes);
     void TrocarTela(TTela& pTela);
     void VoltarATelaAntiga();
+    bool ReconferenciaAtrasDaTelaAntiga();
     std::vector<qint64> AbertosEmOutrasEstacoes() const;
     QStringList LacresDeOutraEstacao();
     bool Rastreada();
