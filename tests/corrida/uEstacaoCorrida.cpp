@@ -335,9 +335,12 @@ void TEstacaoCorrida::Observar(qint64 pVolume)
 
 void TEstacaoCorrida::Passo()
 {
-    if (FTelaAntiga && (FRelogio.elapsed() >= FVoltaATelaAntiga || ReconferenciaAtrasDaTelaAntiga())) {
-        VoltarATelaAntiga();
-        return;
+    if (FTelaAntiga) {
+        const bool caixaTrocada = CaixaTrocadaAtrasDaTelaAntiga();
+        if (caixaTrocada || FRelogio.elapsed() >= FVoltaATelaAntiga || ReconferenciaAtrasDaTelaAntiga()) {
+            VoltarATelaAntiga(caixaTrocada);
+            return;
+        }
     }
     if (!FVolume || Sortear(100) < 5)
         Abrir();
@@ -519,11 +522,24 @@ bool TEstacaoCorrida::ReconferenciaAtrasDaTelaAntiga()
     return q.next() && q.value(0).toInt() == 101;
 }
 
+// A re-check left open whose volume another station has since moved to
+// another box, its old box now on another volume: the old screen's cancel
+// would give back "the box the volume already has", which it no longer is.
+bool TEstacaoCorrida::CaixaTrocadaAtrasDaTelaAntiga()
+{
+    if (FTelaAntiga->Modo != Reconferencia || !FTelaAntiga->Volume || FTelaAntiga->CaixaNaAbertura == 0)
+        return false;
+    QSqlQuery q = Consultar(QStringLiteral("select count(*) from tbSaidaVolume where cdCaixa = ? and cdVolume <> ? "
+                                           "and cdVolumeStatus in (2, 3, 4, 5, 6, 7, 8, 101, 102)"),
+                            {FTelaAntiga->CaixaNaAbertura, FTelaAntiga->Volume->Codigo()});
+    return q.next() && q.value(0).toInt() > 0;
+}
+
 // The operator back at the screen left open, seconds later: one scan, a
 // finish or a cancel made on what it shows, as stale as it is (another
 // station may have finished that check, or begun the next one). Then the
 // screen is closed and the operator returns to this one.
-void TEstacaoCorrida::VoltarATelaAntiga()
+void TEstacaoCorrida::VoltarATelaAntiga(bool pCancelar)
 {
     TTela atual;
     TrocarTela(atual);
@@ -532,7 +548,7 @@ void TEstacaoCorrida::VoltarATelaAntiga()
     const std::vector<TLinhaLote> mostrados = FUltimosLotes;
     FListaDaTela = &mostrados;
     ++FOperacoes[QStringLiteral("tela deixada aberta")];
-    switch (Sortear(7)) {
+    switch (pCancelar ? 6 : Sortear(7)) {
     case 0: Contar(0); break;
     case 1:
     case 2: Contar(3); break;  // all the list shows as left of a product

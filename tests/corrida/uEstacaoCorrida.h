@@ -70,8 +70,9 @@ private:
     void PublicarAberto(qint64 pVolume);
     bool ListarLotes(std::vector<TLinhaLote>& pLotes);
     void TrocarTela(TTela& pTela);
-    void VoltarATelaAntiga();
+    void VoltarATelaAntiga(bool pCancelar);
     bool ReconferenciaAtrasDaTelaAntiga();
+    bool CaixaTrocadaAtrasDaTelaAntiga();
     std::vector<qint64> AbertosEmOutrasEstacoes() const;
     QStringList LacresDeOutraEstacao();
     bool Rastreada();
