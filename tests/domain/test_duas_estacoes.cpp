@@ -89,6 +89,18 @@ protected:
         return h;
     }
 
+    // Another station's open transaction that holds volume 777: its row on
+    // PostgreSQL, the whole database file on the embedded one.
+    void SegurarVolume777(QSqlQuery& q)
+    {
+        if (EmPostgres()) {
+            q.exec(QStringLiteral("BEGIN"));
+            q.exec(QStringLiteral("select cdVolume from tbSaidaVolume where cdVolume = 777 for update"));
+        } else {
+            q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        }
+    }
+
     // A check of a volume started and counted (count 4 of 10), open.
     std::unique_ptr<TSaidaVolume> Iniciar(const QString& pVolume, int pUsuario)
     {
@@ -294,12 +306,7 @@ TEST_F(DuasEstacoes, InicioEsperaUmBloqueioCurtoDeOutraEstacao)
         QSqlDatabase db = AbrirSessao(QStringLiteral("outraEstacao"), arquivo);
         {
             QSqlQuery q(db);
-            if (EmPostgres()) {
-                q.exec(QStringLiteral("BEGIN"));
-                q.exec(QStringLiteral("select cdVolume from tbSaidaVolume where cdVolume = 777 for update"));
-            } else {
-                q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-            }
+            SegurarVolume777(q);
             bloqueado = true;
             QThread::msleep(150);
             q.exec(QStringLiteral("COMMIT"));
@@ -851,12 +858,7 @@ TEST_F(DuasEstacoes, InicioBloqueadoEsperaNoMaximoAEsperaDaEstacaoComAJanelaDeEs
             QSqlDatabase db = AbrirSessao(QStringLiteral("outraEstacao"), arquivo);
             {
                 QSqlQuery q(db);
-                if (EmPostgres()) {
-                    q.exec(QStringLiteral("BEGIN"));
-                    q.exec(QStringLiteral("select cdVolume from tbSaidaVolume where cdVolume = 777 for update"));
-                } else {
-                    q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-                }
+                SegurarVolume777(q);
                 bloqueado = true;
                 while (!soltar)
                     QThread::msleep(5);
