@@ -336,9 +336,9 @@ void TEstacaoCorrida::Observar(qint64 pVolume)
 void TEstacaoCorrida::Passo()
 {
     if (FTelaAntiga) {
-        const bool caixaTrocada = CaixaTrocadaAtrasDaTelaAntiga();
-        if (caixaTrocada || FRelogio.elapsed() >= FVoltaATelaAntiga || ReconferenciaAtrasDaTelaAntiga()) {
-            VoltarATelaAntiga(caixaTrocada);
+        const TVolta volta = FRelogio.elapsed() >= FVoltaATelaAntiga ? Voltar : VoltaATelaAntiga();
+        if (volta != Esperar) {
+            VoltarATelaAntiga(volta == VoltarECancelar);
             return;
         }
     }
@@ -371,8 +371,15 @@ void TEstacaoCorrida::Abrir()
     if (FVolume && (FVolume->CodigoStatus() == 5 || FVolume->CodigoStatus() == 101) && !FUltimosLotes.empty() &&
         Sortear(4) > 0) {
         FTelaAntiga = std::make_unique<TTela>();
+        FTelaAntiga->Usuario = FUsuario;
         TrocarTela(*FTelaAntiga);
         FVoltaATelaAntiga = FRelogio.elapsed() + 50 + Sortear(5000);
+        // Now and then the very volume, opened again here by the same
+        // operator: two screens on one check.
+        if (Sortear(3) == 0) {
+            AbrirVolume(FTelaAntiga->Volume->Codigo());
+            return;
+        }
     }
     FVolume.reset();
     FUltimosLotes.clear();
@@ -382,7 +389,7 @@ void TEstacaoCorrida::Abrir()
     // waiting for its first check, one checked and waiting for a re-check,
     // or any.
     const int escolha = Sortear(100);
-    std::vector<qint64> volumes = escolha < 20 ? AbertosEmOutrasEstacoes() : std::vector<qint64>();
+    std::vector<qint64> volumes = escolha < 20 ? CodigosPublicadosPorOutras(QStringLiteral("aberto")) : std::vector<qint64>();
     if (volumes.empty()) {
         const QString filtro = escolha < 40   ? QStringLiteral("where cdVolumeStatus in (5, 101) ")
                                : escolha < 78 ? QStringLiteral("where cdVolumeStatus in (2, 3, 4) ")
@@ -397,23 +404,30 @@ void TEstacaoCorrida::Abrir()
     const qint64 codigo = volumes[size_t(Sortear(int(volumes.size())))];
     if (Sortear(2) == 0)  // another operator logs in
         FUsuario = TSementeCorrida::Usuario(FEstacao, Sortear(TSementeCorrida::kUsuariosPorEstacao));
+    AbrirVolume(codigo);
+}
+
+// The volume's label read: the screen's rules on opening, then a check
+// restarted now and then.
+void TEstacaoCorrida::AbrirVolume(qint64 pCodigo)
+{
     auto ler = [&] {
         TEventoCorrida lido = Evento(QLatin1Char('O'));
-        lido.Volume = codigo;
+        lido.Volume = pCodigo;
         Registrada(QStringLiteral("abrir volume"), lido, [&] {
-            FVolume = TSaidaVolume::PegarVolume(QString::number(codigo));
+            FVolume = TSaidaVolume::PegarVolume(QString::number(pCodigo));
             lido.Status = FVolume->CodigoStatus();
         });
     };
     ler();
     if (!FVolume)
         return;
-    PublicarAberto(codigo);
+    PublicarAberto(pCodigo);
     const int status = FVolume->CodigoStatus();
     // A checked volume is as its last finish left it (or its last re-check
     // cancel: the seals typed in a cancelled re-check are not its).
     if (status == 6 || status == 102)
-        Observar(codigo);
+        Observar(pCodigo);
     if (status >= 7 && status <= 11) {
         RecusaDaTela(QStringLiteral("Operação inválida!\rEste Volume não pode ser conferido."));
         return;
@@ -444,9 +458,10 @@ void TEstacaoCorrida::Abrir()
 }
 
 // Each station tells the others, through files of the run's folder, the
-// volume it opened last (a second station on the same check, counting,
+// volumes it has open (a second station on the same check, counting,
 // finishing, cancelling while the first still has it open, is where the stale
-// screens are) and the seals it linked last.
+// screens are), the box it took off a volume last and the seals it linked
+// last.
 void TEstacaoCorrida::Publicar(const QString& pQue, const QByteArray& pTexto)
 {
     QSaveFile f(QDir(FPasta).filePath(QStringLiteral("estacao%1.%2").arg(FEstacao).arg(pQue)));
@@ -467,15 +482,23 @@ QList<QByteArray> TEstacaoCorrida::PublicadosPorOutras(const QString& pQue) cons
     return textos;
 }
 
-void TEstacaoCorrida::PublicarAberto(qint64 pVolume) { Publicar(QStringLiteral("aberto"), QByteArray::number(pVolume)); }
-
-std::vector<qint64> TEstacaoCorrida::AbertosEmOutrasEstacoes() const
+// The volume opened here, and the one on the screen left open, if any.
+void TEstacaoCorrida::PublicarAberto(qint64 pVolume)
 {
-    std::vector<qint64> volumes;
-    for (const QByteArray& texto : PublicadosPorOutras(QStringLiteral("aberto")))
-        if (const qint64 v = texto.toLongLong(); v > 0)
-            volumes.push_back(v);
-    return volumes;
+    QByteArray texto = QByteArray::number(pVolume);
+    if (FTelaAntiga && FTelaAntiga->Volume)
+        texto += ' ' + QByteArray::number(FTelaAntiga->Volume->Codigo());
+    Publicar(QStringLiteral("aberto"), texto);
+}
+
+std::vector<qint64> TEstacaoCorrida::CodigosPublicadosPorOutras(const QString& pQue) const
+{
+    std::vector<qint64> codigos;
+    for (const QByteArray& texto : PublicadosPorOutras(pQue))
+        for (const QByteArray& parte : texto.split(' '))
+            if (const qint64 c = parte.toLongLong(); c > 0)
+                codigos.push_back(c);
+    return codigos;
 }
 
 QStringList TEstacaoCorrida::LacresDeOutraEstacao()
@@ -507,19 +530,28 @@ void TEstacaoCorrida::TrocarTela(TTela& pTela)
     std::swap(FSessao, pTela.Sessao);
     std::swap(FCaixaNaAbertura, pTela.CaixaNaAbertura);
     std::swap(FUltimosLotes, pTela.Lotes);
+    std::swap(FUsuario, pTela.Usuario);
 }
 
-// A first check left open whose volume another station has since finished
-// and begun to re-check: the moment the old screen's lists are the most
-// wrong (their rows ask for what the re-check no longer does). The operator
-// is sent back to it then rather than at the time drawn.
-bool TEstacaoCorrida::ReconferenciaAtrasDaTelaAntiga()
+// What happened behind a screen left open that sends the operator back to it
+// before the time drawn, when the screen's lists are the most wrong:
+// - a first check another station has since finished and begun to re-check
+//   (its rows ask for what the re-check no longer does): back to it;
+// - a re-check finished meanwhile (on another screen, this operator's own
+//   among them) or cancelled: back to close it, which cancels nothing;
+// - a re-check whose box another volume now holds: back to cancel it.
+TEstacaoCorrida::TVolta TEstacaoCorrida::VoltaATelaAntiga()
 {
-    if (FTelaAntiga->Modo != Conferencia || !FTelaAntiga->Volume)
-        return false;
+    if (!FTelaAntiga->Volume)
+        return Esperar;
     QSqlQuery q = Consultar(QStringLiteral("select cdVolumeStatus from tbSaidaVolume where cdVolume = ?"),
                             {FTelaAntiga->Volume->Codigo()});
-    return q.next() && q.value(0).toInt() == 101;
+    const int status = q.next() ? q.value(0).toInt() : 0;
+    if (FTelaAntiga->Modo == Conferencia)
+        return status == 101 ? Voltar : Esperar;
+    if (status == 6 || status == 102 || CaixaTrocadaAtrasDaTelaAntiga())
+        return VoltarECancelar;
+    return Esperar;
 }
 
 // A re-check left open whose volume another station has since moved to
@@ -527,7 +559,7 @@ bool TEstacaoCorrida::ReconferenciaAtrasDaTelaAntiga()
 // would give back "the box the volume already has", which it no longer is.
 bool TEstacaoCorrida::CaixaTrocadaAtrasDaTelaAntiga()
 {
-    if (FTelaAntiga->Modo != Reconferencia || !FTelaAntiga->Volume || FTelaAntiga->CaixaNaAbertura == 0)
+    if (FTelaAntiga->CaixaNaAbertura == 0)
         return false;
     QSqlQuery q = Consultar(QStringLiteral("select count(*) from tbSaidaVolume where cdCaixa = ? and cdVolume <> ? "
                                            "and cdVolumeStatus in (2, 3, 4, 5, 6, 7, 8, 101, 102)"),
@@ -542,6 +574,7 @@ bool TEstacaoCorrida::CaixaTrocadaAtrasDaTelaAntiga()
 void TEstacaoCorrida::VoltarATelaAntiga(bool pCancelar)
 {
     TTela atual;
+    atual.Usuario = FUsuario;
     TrocarTela(atual);
     TrocarTela(*FTelaAntiga);
     FTelaAntiga.reset();
@@ -570,6 +603,11 @@ qint64 TEstacaoCorrida::CaixaAleatoria()
     const int escolha = Sortear(10);
     if (FVolume && FVolume->CodigoCaixa() != 0 && escolha < 6)
         return FVolume->CodigoCaixa();
+    // Often one another station has just taken off its volume: put back on
+    // the pile, it is soon on another.
+    if (escolha < 8)
+        if (const std::vector<qint64> soltas = CodigosPublicadosPorOutras(QStringLiteral("caixa")); !soltas.empty())
+            return soltas[size_t(Sortear(int(soltas.size())))];
     std::vector<qint64> caixas;
     QSqlQuery q = Consultar(escolha < 9
                                 ? QStringLiteral("select cdCaixa from tbCaixa where cdCaixaStatus in (1, 3, 4) order by cdCaixa")
@@ -589,8 +627,12 @@ bool TEstacaoCorrida::VincularCaixa(qint64 pCaixa)
     TEventoCorrida e = Evento(QLatin1Char('B'));
     e.Status = FVolume->CodigoStatus();
     e.Outro = pCaixa;
-    return Registrada(QStringLiteral("vincular caixa"), e,
-                      [&] { FVolume->VincularCaixa(TCaixa::PegarCaixa(pCaixa)); });
+    const qint64 antes = FVolume->CodigoCaixa();
+    const bool feito = Registrada(QStringLiteral("vincular caixa"), e,
+                                  [&] { FVolume->VincularCaixa(TCaixa::PegarCaixa(pCaixa)); });
+    if (feito && antes != 0 && antes != pCaixa)
+        Publicar(QStringLiteral("caixa"), QByteArray::number(antes));
+    return feito;
 }
 
 void TEstacaoCorrida::Iniciar(bool pReconferencia)
@@ -793,8 +835,9 @@ void TEstacaoCorrida::Cancelar()
             if (FVolume->CodigoStatus() != 101)
                 e.Tipo = QLatin1Char('Y');
         });
-        // The volume as its last finish left it: status, served units, seals.
-        if (feito && e.Tipo == QLatin1Char('D'))
+        // The volume as its last finish left it: status, served units, seals
+        // (a cancel that found no re-check left it as it was).
+        if (feito)
             Observar(volume);
         FVolume.reset();
         return;

@@ -41,17 +41,23 @@ private:
     enum TModo { Conferencia, Reconferencia };
     enum TDesfecho { Feito, Recusado, Incerto };
     // What a checking screen holds: the volume, its mode, the start this
-    // station made on it, its box on opening, the lists it showed last.
+    // station made on it, its box on opening, the lists it showed last, the
+    // operator logged in on it.
     struct TTela {
         std::unique_ptr<TSaidaVolume> Volume;
         TModo Modo = Conferencia;
         qint64 Sessao = 0;
         qint64 CaixaNaAbertura = 0;
         std::vector<TLinhaLote> Lotes;
+        int Usuario = 0;
     };
+    // Sent back to a screen left open: not yet, at once, or at once to
+    // cancel it.
+    enum TVolta { Esperar, Voltar, VoltarECancelar };
 
     void Passo();
     void Abrir();
+    void AbrirVolume(qint64 pCodigo);
     void Iniciar(bool pReconferencia);
     void Conferir();
     void Contar(int pTipoLeitura);
@@ -71,9 +77,10 @@ private:
     bool ListarLotes(std::vector<TLinhaLote>& pLotes);
     void TrocarTela(TTela& pTela);
     void VoltarATelaAntiga(bool pCancelar);
-    bool ReconferenciaAtrasDaTelaAntiga();
+    TVolta VoltaATelaAntiga();
     bool CaixaTrocadaAtrasDaTelaAntiga();
-    std::vector<qint64> AbertosEmOutrasEstacoes() const;
+    // The codes the others told (volumes, boxes), each text split at spaces.
+    std::vector<qint64> CodigosPublicadosPorOutras(const QString& pQue) const;
     QStringList LacresDeOutraEstacao();
     bool Rastreada();
 
