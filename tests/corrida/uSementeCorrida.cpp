@@ -143,6 +143,20 @@ void TSementeCorrida::Semear(int pEstacoes)
         for (int o = 0; o < kPedidos; ++o)
             TSaida::PegarSaida(8100 + o)->AtualizarStatus();
     });
+    if (TBancoTeste::EmPostgres())
+        RetardarFinalizacoes();
+}
+
+// A server that is slow to end a re-check's finish: after its checks, each
+// one holds its transaction up to 150 ms longer. Two finishes that store the
+// same seals then overlap often; on a fast local server they almost never do,
+// and the lock that puts them one after the other would go unseen.
+void TSementeCorrida::RetardarFinalizacoes()
+{
+    Executar(QStringLiteral("create or replace function fnCorridaRetardar() returns trigger as $$ "
+                            "begin perform pg_sleep(random() * 0.15); return new; end $$ language plpgsql"));
+    Executar(QStringLiteral("create trigger trCorridaRetardar after insert on tbSaidaVolumeHistorico for each row "
+                            "when (new.cdVolumeStatus = 102) execute function fnCorridaRetardar()"));
 }
 
 // An order of three or four volumes (the shape varies with pVariante); with

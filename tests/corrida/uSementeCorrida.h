@@ -31,4 +31,7 @@ public:
     static void Pedido(TCenario& c, qint64 pPedido, qint64 pPrimeiroVolume, int pVariante, int* pCaixa);
     // The total requested per order and product, over the order's volumes.
     static QMap<QPair<qint64, qint64>, qint64> Demanda();
+
+private:
+    static void RetardarFinalizacoes();
 };
