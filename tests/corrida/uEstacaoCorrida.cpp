@@ -887,8 +887,9 @@ void TEstacaoCorrida::Finalizar(bool pNovoVolume)
     if (Sortear(6) == 0 && Rastreada() && FVolume->TipoCaixa()->QtdLacre() > 0)
         return;
     // The questions after the seals: meanwhile another volume may finish
-    // with a seal typed here.
-    if (Sortear(2) == 0)
+    // with a seal typed here. An operator who typed another bench's seals
+    // answers at once, while that bench may still be finishing with them.
+    if (!FLacresDeOutra && Sortear(2) == 0)
         QThread::msleep(20 + Sortear(380));
     const QString tipo = pNovoVolume ? QStringLiteral("novo volume")
                                      : (FModo == Conferencia ? QStringLiteral("finalizar conferência")
@@ -931,6 +932,7 @@ bool TEstacaoCorrida::VincularLacres()
     // Now and then the seals another station has just typed (one roll of
     // seals on two benches): the finish that commits second must refuse them.
     const QStringList outros = Sortear(3) == 0 ? LacresDeOutraEstacao() : QStringList();
+    FLacresDeOutra = !outros.isEmpty();
     for (int i = 0; i < quantos; ++i) {
         const QString lacre = i < outros.size() ? outros[i]
                                                 : QStringLiteral("LC%1").arg(Sortear(300), 3, 10, QLatin1Char('0'));

@@ -115,6 +115,7 @@ private:
     std::unique_ptr<TTela> FTelaAntiga;     // a check left open on another screen
     qint64 FVoltaATelaAntiga = 0;           // when the operator goes back to it (ms of FRelogio)
     const std::vector<TLinhaLote>* FListaDaTela = nullptr;  // set: lists are not read again
+    bool FLacresDeOutra = false;  // the seals typed last were another station's
     bool FManterVolume = false;  // a refusal leaves FVolume open (the screen goes on)
     QMap<QString, int> FOperacoes;
     QMap<QString, int> FConcluidas;

@@ -148,13 +148,13 @@ void TSementeCorrida::Semear(int pEstacoes)
 }
 
 // A server that is slow to end a re-check's finish: after its checks, each
-// one holds its transaction up to 150 ms longer. Two finishes that store the
+// one holds its transaction 150 to 300 ms longer. Two finishes that store the
 // same seals then overlap often; on a fast local server they almost never do,
 // and the lock that puts them one after the other would go unseen.
 void TSementeCorrida::RetardarFinalizacoes()
 {
     Executar(QStringLiteral("create or replace function fnCorridaRetardar() returns trigger as $$ "
-                            "begin perform pg_sleep(random() * 0.15); return new; end $$ language plpgsql"));
+                            "begin perform pg_sleep(0.15 + random() * 0.15); return new; end $$ language plpgsql"));
     Executar(QStringLiteral("create trigger trCorridaRetardar after insert on tbSaidaVolumeHistorico for each row "
                             "when (new.cdVolumeStatus = 102) execute function fnCorridaRetardar()"));
 }
