@@ -199,12 +199,14 @@ TEstacaoCorrida::TDesfecho TEstacaoCorrida::Operacao(const QString& pTipo, F&& p
 {
     ++FOperacoes[pTipo];
     TDesfecho desfecho = Recusado;
+    FUltimaRecusa.clear();
     try {
         pPassos();
         ++FConcluidas[pTipo];
         return Feito;
     } catch (const ERecusa& e) {
         ++FRecusas[EmUmaLinha(e.Mensagem())];
+        FUltimaRecusa = e.Mensagem();
     } catch (const EConexaoPerdida& e) {
         // The session went away: the server rolled back what was not
         // committed, but the commit's answer may be what was lost.
@@ -218,6 +220,7 @@ TEstacaoCorrida::TDesfecho TEstacaoCorrida::Operacao(const QString& pTipo, F&& p
             desfecho = Incerto;
         } else {
             ++FRecusas[EmUmaLinha(e.Mensagem())];
+            FUltimaRecusa = e.Mensagem();
         }
     } catch (const std::exception& e) {
         ++FBrutas[EmUmaLinha(QString::fromUtf8(e.what()))];
@@ -242,6 +245,12 @@ bool TEstacaoCorrida::Registrada(const QString& pTipo, TEventoCorrida& pEvento, 
         pEvento.Depois = TDiarioCorrida::Numero();
         pEvento.Incerto = true;
         FDiario.Escrever(pEvento);
+    } else if (QStringLiteral("AJFNL").contains(pEvento.Tipo) && RecusaAposOStatus(FUltimaRecusa)) {
+        TEventoCorrida recusa = pEvento;
+        recusa.Tipo = QLatin1Char('R');
+        recusa.Outro = pEvento.Tipo.unicode();
+        recusa.Depois = TDiarioCorrida::Numero();
+        FDiario.Escrever(recusa);
     } else {
         TEventoCorrida nada = Evento(QLatin1Char('-'));
         nada.Antes = pEvento.Antes;
@@ -249,6 +258,23 @@ bool TEstacaoCorrida::Registrada(const QString& pTipo, TEventoCorrida& pEvento, 
         FDiario.Escrever(nada);
     }
     return desfecho == Feito;
+}
+
+// The refusals an operation decides after its status guard, under the same
+// lock: each tells that the guard let the volume's status through.
+bool TEstacaoCorrida::RecusaAposOStatus(const QString& pMensagem)
+{
+    static const char* const kMensagens[] = {
+        "Outra estação conferiu este Produto ao mesmo tempo",
+        "A conferência deste Volume foi reiniciada por outra estação",
+        "Este Volume não possui itens em Conferência",
+        "Existem lacres vinculados a outros Volumes",
+        "Não é permitida a criação de volumes vazios",
+    };
+    for (const char* m : kMensagens)
+        if (pMensagem.contains(QString::fromUtf8(m)))
+            return true;
+    return false;
 }
 
 void TEstacaoCorrida::RecusaDaTela(const QString& pMensagem)

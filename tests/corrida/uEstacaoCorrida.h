@@ -93,6 +93,7 @@ private:
     // nothing was done. True when it was done.
     template <typename F>
     bool Registrada(const QString& pTipo, TEventoCorrida& pEvento, F&& pPassos);
+    static bool RecusaAposOStatus(const QString& pMensagem);
     // The screen's own refusal, before any operation.
     void RecusaDaTela(const QString& pMensagem);
     std::unique_ptr<THistorico> Historico() const;
@@ -115,6 +116,7 @@ private:
     std::unique_ptr<TTela> FTelaAntiga;     // a check left open on another screen
     qint64 FVoltaATelaAntiga = 0;           // when the operator goes back to it (ms of FRelogio)
     const std::vector<TLinhaLote>* FListaDaTela = nullptr;  // set: lists are not read again
+    QString FUltimaRecusa;  // the message of the last operation refused
     bool FLacresDeOutra = false;  // the seals typed last were another station's
     bool FManterVolume = false;  // a refusal leaves FVolume open (the screen goes on)
     QMap<QString, int> FOperacoes;

@@ -161,7 +161,7 @@ void ResumirDiario(const QString& pArquivo, qint64 pUltimaFalha, TResumoEstacao&
         TEventoCorrida e;
         if (!TEventoCorrida::Ler(linha, e))
             continue;
-        if (e.Tipo == QLatin1Char('-')) {
+        if (e.Tipo == QLatin1Char('-') || e.Tipo == QLatin1Char('R')) {  // nothing done
             abertas.remove(e.Antes);
         } else if (e.Depois == 0) {
             ++pResumo.Operacoes;

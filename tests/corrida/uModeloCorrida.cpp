@@ -232,6 +232,20 @@ QString Aplicar(const TEventoCorrida& e, TEstadoVolume& s)
         s.Status = e.Destino;
         s.Historico.insert({e.Destino, e.Usuario});
         return {};
+    case 'R': {
+        // The status guard comes first, under the same lock: a refusal
+        // decided after it found the volume in the status the operation
+        // needs (a finish its own kind's, a lot split a first check's).
+        const QChar refusada(char16_t(e.Outro));
+        const bool noStatus = refusada == QLatin1Char('F')   ? status == (e.Destino == 102 ? 101 : 5)
+                              : refusada == QLatin1Char('J') ? status == 5
+                                                             : Entre(status, {5, 101});
+        if (!noStatus)
+            return QStringLiteral("a %1 refused past its status guard while the volume was in %2")
+                .arg(refusada)
+                .arg(status);
+        return {};
+    }
     default: return QStringLiteral("unknown event");
     }
 }

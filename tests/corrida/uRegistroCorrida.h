@@ -31,6 +31,9 @@
 //   O  the volume read after a finish: status, served units, seals
 //   L  seals linked                       B  box o linked, decided on status s
 //   E  moved by the other programs from status s to d
+//   R  an A, J, F, N or L (its letter's code in o) refused past its status
+//      guard: a stale count, another check, nothing in checking, seals held
+//      by another volume, an empty new volume
 // Keys are "lot:stock type:address" (a missing address is 0).
 struct TEventoCorrida {
     QChar Tipo;
@@ -96,7 +99,7 @@ inline QString TEventoCorrida::Linha() const
 inline bool TEventoCorrida::Ler(const QString& pLinha, TEventoCorrida& pEvento)
 {
     const QStringList partes = pLinha.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (partes.size() < 4 || partes[0].size() != 1 || !QStringLiteral("?-VSCXDYAJFNOLBE").contains(partes[0][0]))
+    if (partes.size() < 4 || partes[0].size() != 1 || !QStringLiteral("?-VSCXDYAJFNOLBER").contains(partes[0][0]))
         return false;
     pEvento = TEventoCorrida();
     pEvento.Tipo = partes[0][0];
