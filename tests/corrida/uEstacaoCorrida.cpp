@@ -562,7 +562,9 @@ void TEstacaoCorrida::TrocarTela(TTela& pTela)
 // What happened behind a screen left open that sends the operator back to it
 // before the time drawn, when the screen's lists are the most wrong:
 // - a first check another station has since finished and begun to re-check
-//   (its rows ask for what the re-check no longer does): back to it;
+//   (its rows ask for what the re-check no longer does), or cancelled and
+//   started again (its scans, finish and cancel belong to another check):
+//   back to it;
 // - a re-check finished meanwhile (on another screen, this operator's own
 //   among them) or cancelled: back to close it, which cancels nothing;
 // - a re-check whose box another volume now holds: back to cancel it.
@@ -574,10 +576,20 @@ TEstacaoCorrida::TVolta TEstacaoCorrida::VoltaATelaAntiga()
                             {FTelaAntiga->Volume->Codigo()});
     const int status = q.next() ? q.value(0).toInt() : 0;
     if (FTelaAntiga->Modo == Conferencia)
-        return status == 101 ? Voltar : Esperar;
+        return status == 101 || (status == 5 && ConferenciaReiniciadaAtrasDaTelaAntiga()) ? Voltar : Esperar;
     if (status == 6 || status == 102 || CaixaTrocadaAtrasDaTelaAntiga())
         return VoltarECancelar;
     return Esperar;
+}
+
+bool TEstacaoCorrida::ConferenciaReiniciadaAtrasDaTelaAntiga()
+{
+    try {
+        const auto agora = TSaidaVolume::PegarVolume(QString::number(FTelaAntiga->Volume->Codigo()));
+        return agora && IdentidadeConferencia(agora.get()) != IdentidadeConferencia(FTelaAntiga->Volume.get());
+    } catch (const std::exception&) {
+        return false;  // a session the race's faults ended: looked at again next step
+    }
 }
 
 // A re-check left open whose volume another station has since moved to

@@ -78,6 +78,7 @@ private:
     void TrocarTela(TTela& pTela);
     void VoltarATelaAntiga(bool pCancelar);
     TVolta VoltaATelaAntiga();
+    bool ConferenciaReiniciadaAtrasDaTelaAntiga();
     bool CaixaTrocadaAtrasDaTelaAntiga();
     // The codes the others told (volumes, boxes), each text split at spaces.
     std::vector<qint64> CodigosPublicadosPorOutras(const QString& pQue) const;
