@@ -527,12 +527,18 @@ std::vector<qint64> TEstacaoCorrida::CodigosPublicadosPorOutras(const QString& p
     return codigos;
 }
 
+// The seals another station typed last: the freshest, most likely those of
+// a finish still on its way.
 QStringList TEstacaoCorrida::LacresDeOutraEstacao()
 {
-    const QList<QByteArray> textos = PublicadosPorOutras(QStringLiteral("lacres"));
-    if (textos.isEmpty())
-        return {};
-    return QString::fromUtf8(textos[Sortear(int(textos.size()))]).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QDir pasta(FPasta);
+    const QString propria = QStringLiteral("estacao%1.lacres").arg(FEstacao);
+    for (const QString& nome : pasta.entryList({QStringLiteral("estacao*.lacres")}, QDir::Files, QDir::Time)) {
+        QFile f(pasta.filePath(nome));
+        if (nome != propria && f.open(QIODevice::ReadOnly))
+            return QString::fromUtf8(f.readAll()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    }
+    return {};
 }
 
 // The screen's lists: read from the database, or, on a screen left open,
@@ -666,8 +672,14 @@ bool TEstacaoCorrida::VincularCaixa(qint64 pCaixa)
     e.Status = FVolume->CodigoStatus();
     e.Outro = pCaixa;
     const qint64 antes = FVolume->CodigoCaixa();
-    const bool feito = Registrada(QStringLiteral("vincular caixa"), e,
-                                  [&] { FVolume->VincularCaixa(TCaixa::PegarCaixa(pCaixa)); });
+    // The dialog shows the box as read when its code was typed; now and then
+    // the operator confirms a moment later, while another station takes it.
+    const int confirmacao = Sortear(3) == 0 ? 20 + Sortear(280) : 0;
+    const bool feito = Registrada(QStringLiteral("vincular caixa"), e, [&] {
+        auto caixa = TCaixa::PegarCaixa(pCaixa);
+        QThread::msleep(ulong(confirmacao));
+        FVolume->VincularCaixa(std::move(caixa));
+    });
     if (feito && antes != 0 && antes != pCaixa)
         Publicar(QStringLiteral("caixa"), QByteArray::number(antes));
     return feito;

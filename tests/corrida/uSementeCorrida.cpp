@@ -147,16 +147,17 @@ void TSementeCorrida::Semear(int pEstacoes)
         RetardarFinalizacoes();
 }
 
-// A server that is slow to end a re-check's finish: after its checks, each
-// one holds its transaction 150 to 300 ms longer. Two finishes that store the
-// same seals then overlap often; on a fast local server they almost never do,
-// and the lock that puts them one after the other would go unseen.
+// A server that is slow to end a finish: after its checks, each one holds its
+// transaction 150 to 300 ms longer. Two finishes that store the same seals,
+// or a finish and a scan that charge the same divergence, then overlap often;
+// on a fast local server they almost never do, and the locks that put them
+// one after the other would go unseen.
 void TSementeCorrida::RetardarFinalizacoes()
 {
     Executar(QStringLiteral("create or replace function fnCorridaRetardar() returns trigger as $$ "
                             "begin perform pg_sleep(0.15 + random() * 0.15); return new; end $$ language plpgsql"));
     Executar(QStringLiteral("create trigger trCorridaRetardar after insert on tbSaidaVolumeHistorico for each row "
-                            "when (new.cdVolumeStatus = 102) execute function fnCorridaRetardar()"));
+                            "when (new.cdVolumeStatus in (6, 102)) execute function fnCorridaRetardar()"));
 }
 
 // An order of three or four volumes (the shape varies with pVariante); with
