@@ -52,9 +52,9 @@ struct TRegraInstante {
     const char* Sql;
 };
 const TRegraInstante kRegrasInstante[] = {
-    {"seal on two volumes in statuses 6 to 9",
+    {"seal on two volumes checked or on their way (6 to 9, 101, 102)",
      "select upper(lcr.nrLacre) as lacre, count(*) as volumes from tbSaidaVolumeLacre lcr "
-     "inner join tbSaidaVolume vlm on vlm.cdVolume = lcr.cdVolume where vlm.cdVolumeStatus in (6, 7, 8, 9) "
+     "inner join tbSaidaVolume vlm on vlm.cdVolume = lcr.cdVolume where vlm.cdVolumeStatus in (6, 7, 8, 9, 101, 102) "
      "group by upper(lcr.nrLacre) having count(*) > 1"},
     {"box held by two open volumes",
      "select cdCaixa, count(*) as volumes from tbSaidaVolume where cdCaixa is not null "

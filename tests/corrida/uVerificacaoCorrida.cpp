@@ -192,10 +192,10 @@ void TVerificacaoCorrida::VerificarBanco(const QMap<QPair<qint64, qint64>, qint6
             "and l.cdEndereco = c.cdEndereco "
             "left join Reservas r on r.cdVolume = c.cdVolume and r.cdLote = c.cdLote and r.cdEstoqueTipo = c.cdEstoqueTipo "
             "and r.cdEndereco = c.cdEndereco where coalesce(l.qt, 0) <> coalesce(r.qt, 0)"));
-    NenhumaLinha(QStringLiteral("seal on two volumes in statuses 6 to 9"),
+    NenhumaLinha(QStringLiteral("seal on two volumes checked or on their way (6 to 9, 101, 102)"),
                  QStringLiteral("select upper(lcr.nrLacre) as lacre, count(*) as volumes from tbSaidaVolumeLacre lcr "
                                 "inner join tbSaidaVolume vlm on vlm.cdVolume = lcr.cdVolume "
-                                "where vlm.cdVolumeStatus in (6, 7, 8, 9) group by upper(lcr.nrLacre) having count(*) > 1"));
+                                "where vlm.cdVolumeStatus in (6, 7, 8, 9, 101, 102) group by upper(lcr.nrLacre) having count(*) > 1"));
     // A divergence row charges a product of the volume's order, of a known
     // kind.
     for (const char* tabela : {"tbSaidaVolumeErroSeparacao", "tbSaidaVolumeErroConferencia"}) {
