@@ -528,15 +528,18 @@ std::vector<qint64> TEstacaoCorrida::CodigosPublicadosPorOutras(const QString& p
 }
 
 // The seals another station typed last: the freshest, most likely those of
-// a finish still on its way.
-QStringList TEstacaoCorrida::LacresDeOutraEstacao()
+// a finish on its way (a station writes them again as its finish begins).
+// pIdadeMs: how long ago they were written.
+QStringList TEstacaoCorrida::LacresDeOutraEstacao(qint64& pIdadeMs)
 {
     const QDir pasta(FPasta);
     const QString propria = QStringLiteral("estacao%1.lacres").arg(FEstacao);
-    for (const QString& nome : pasta.entryList({QStringLiteral("estacao*.lacres")}, QDir::Files, QDir::Time)) {
-        QFile f(pasta.filePath(nome));
-        if (nome != propria && f.open(QIODevice::ReadOnly))
+    for (const QFileInfo& info : pasta.entryInfoList({QStringLiteral("estacao*.lacres")}, QDir::Files, QDir::Time)) {
+        QFile f(info.filePath());
+        if (info.fileName() != propria && f.open(QIODevice::ReadOnly)) {
+            pIdadeMs = info.lastModified().msecsTo(QDateTime::currentDateTime());
             return QString::fromUtf8(f.readAll()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        }
     }
     return {};
 }
@@ -930,17 +933,22 @@ void TEstacaoCorrida::Finalizar(bool pNovoVolume)
     // The F10 questions: meanwhile another station may restart the check.
     if (Sortear(3) == 0)
         QThread::msleep(30 + Sortear(200));
-    if (Rastreada() && FVolume->TipoCaixa()->QtdLacre() > 0 && !VincularLacres())
+    const bool comLacres = Rastreada() && FVolume->TipoCaixa()->QtdLacre() > 0;
+    if (comLacres && !VincularLacres())
         return;
     // The operator answers "Não" to the finish after typing the seals: the
     // check goes on (a re-check's seals wait for its finish).
-    if (Sortear(6) == 0 && Rastreada() && FVolume->TipoCaixa()->QtdLacre() > 0)
+    if (Sortear(6) == 0 && comLacres)
         return;
     // The questions after the seals: meanwhile another volume may finish
     // with a seal typed here. An operator who typed another bench's seals
     // answers at once, while that bench may still be finishing with them.
     if (!FLacresDeOutra && Sortear(2) == 0)
         QThread::msleep(20 + Sortear(380));
+    // The finish begins: its seals written again, fresh for a bench that
+    // types them now.
+    if (comLacres)
+        Publicar(QStringLiteral("lacres"), FUltimosLacres);
     const QString tipo = pNovoVolume ? QStringLiteral("novo volume")
                                      : (FModo == Conferencia ? QStringLiteral("finalizar conferência")
                                                              : QStringLiteral("finalizar reconferência"));
@@ -981,7 +989,12 @@ bool TEstacaoCorrida::VincularLacres()
     const int quantos = FVolume->TipoCaixa()->QtdLacre();
     // Now and then the seals another station has just typed (one roll of
     // seals on two benches): the finish that commits second must refuse them.
-    const QStringList outros = Sortear(3) == 0 ? LacresDeOutraEstacao() : QStringList();
+    // Always those of a finish that has just begun: the two finishes then
+    // overlap, and the second to check must see the first one's seals.
+    qint64 idade = 0;
+    QStringList outros = LacresDeOutraEstacao(idade);
+    if (idade > 300 && Sortear(3) > 0)
+        outros.clear();
     FLacresDeOutra = !outros.isEmpty();
     for (int i = 0; i < quantos; ++i) {
         const QString lacre = i < outros.size() ? outros[i]
@@ -990,7 +1003,9 @@ bool TEstacaoCorrida::VincularLacres()
         e.Lacres << lacre;
     }
     const bool feito = Registrada(QStringLiteral("vincular lacres"), e, [&] { FVolume->VincularLacres(lacres); });
-    if (feito)
-        Publicar(QStringLiteral("lacres"), e.Lacres.join(QLatin1Char(' ')).toUtf8());
+    if (feito) {
+        FUltimosLacres = e.Lacres.join(QLatin1Char(' ')).toUtf8();
+        Publicar(QStringLiteral("lacres"), FUltimosLacres);
+    }
     return feito;
 }

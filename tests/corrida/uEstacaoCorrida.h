@@ -82,7 +82,7 @@ private:
     bool CaixaTrocadaAtrasDaTelaAntiga();
     // The codes the others told (volumes, boxes), each text split at spaces.
     std::vector<qint64> CodigosPublicadosPorOutras(const QString& pQue) const;
-    QStringList LacresDeOutraEstacao();
+    QStringList LacresDeOutraEstacao(qint64& pIdadeMs);
     bool Rastreada();
 
     // Runs an operation, counts it and sorts out how it ended. A refusal
@@ -119,6 +119,7 @@ private:
     const std::vector<TLinhaLote>* FListaDaTela = nullptr;  // set: lists are not read again
     QString FUltimaRecusa;  // the message of the last operation refused
     bool FLacresDeOutra = false;  // the seals typed last were another station's
+    QByteArray FUltimosLacres;      // the seals this station typed last
     bool FManterVolume = false;  // a refusal leaves FVolume open (the screen goes on)
     QMap<QString, int> FOperacoes;
     QMap<QString, int> FConcluidas;
