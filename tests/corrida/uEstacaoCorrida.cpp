@@ -364,7 +364,7 @@ void TEstacaoCorrida::Passo()
     if (FTelaAntiga) {
         const TVolta volta = FRelogio.elapsed() >= FVoltaATelaAntiga ? Voltar : VoltaATelaAntiga();
         if (volta != Esperar) {
-            VoltarATelaAntiga(volta == VoltarECancelar);
+            VoltarATelaAntiga(volta);
             return;
         }
     }
@@ -585,7 +585,9 @@ TEstacaoCorrida::TVolta TEstacaoCorrida::VoltaATelaAntiga()
                             {FTelaAntiga->Volume->Codigo()});
     const int status = q.next() ? q.value(0).toInt() : 0;
     if (FTelaAntiga->Modo == Conferencia)
-        return status == 101 || (status == 5 && ConferenciaReiniciadaAtrasDaTelaAntiga()) ? Voltar : Esperar;
+        return status == 101 ? VoltarEContar
+               : status == 5 && ConferenciaReiniciadaAtrasDaTelaAntiga() ? Voltar
+                                                                        : Esperar;
     if (status == 6 || status == 102 || CaixaTrocadaAtrasDaTelaAntiga())
         return VoltarECancelar;
     return Esperar;
@@ -618,7 +620,7 @@ bool TEstacaoCorrida::CaixaTrocadaAtrasDaTelaAntiga()
 // finish or a cancel made on what it shows, as stale as it is (another
 // station may have finished that check, or begun the next one). Then the
 // screen is closed and the operator returns to this one.
-void TEstacaoCorrida::VoltarATelaAntiga(bool pCancelar)
+void TEstacaoCorrida::VoltarATelaAntiga(TVolta pVolta)
 {
     TTela atual;
     atual.Usuario = FUsuario;
@@ -628,7 +630,13 @@ void TEstacaoCorrida::VoltarATelaAntiga(bool pCancelar)
     const std::vector<TLinhaLote> mostrados = FUltimosLotes;
     FListaDaTela = &mostrados;
     ++FOperacoes[QStringLiteral("tela deixada aberta")];
-    switch (pCancelar ? 6 : Sortear(7)) {
+    // Sent back to a first check now re-checked, the operator often scans
+    // all the old list shows as left of a product: more than the re-check's
+    // row may ask for.
+    const int escolha = pVolta == VoltarECancelar                        ? 6
+                        : pVolta == VoltarEContar && Sortear(2) == 0 ? 1
+                                                                     : Sortear(7);
+    switch (escolha) {
     case 0: Contar(0); break;
     case 1:
     case 2: Contar(3); break;  // all the list shows as left of a product

@@ -53,7 +53,7 @@ private:
     };
     // Sent back to a screen left open: not yet, at once, or at once to
     // cancel it.
-    enum TVolta { Esperar, Voltar, VoltarECancelar };
+    enum TVolta { Esperar, Voltar, VoltarEContar, VoltarECancelar };
 
     void Passo();
     void Abrir();
@@ -76,7 +76,7 @@ private:
     void PublicarAberto(qint64 pVolume);
     bool ListarLotes(std::vector<TLinhaLote>& pLotes);
     void TrocarTela(TTela& pTela);
-    void VoltarATelaAntiga(bool pCancelar);
+    void VoltarATelaAntiga(TVolta pVolta);
     TVolta VoltaATelaAntiga();
     bool ConferenciaReiniciadaAtrasDaTelaAntiga();
     bool CaixaTrocadaAtrasDaTelaAntiga();
