@@ -51,8 +51,8 @@ private:
         std::vector<TLinhaLote> Lotes;
         int Usuario = 0;
     };
-    // Sent back to a screen left open: not yet, at once, or at once to
-    // cancel it.
+    // Sent back to a screen left open: not yet, at once, at once and likely
+    // to scan, or at once to cancel it.
     enum TVolta { Esperar, Voltar, VoltarEContar, VoltarECancelar };
 
     void Passo();
